@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class WindowRegistry;
+
+// Makes the game windows known to the registry by their design names.
+void registerGameWindows(WindowRegistry &windows);

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/form.h"
+
+// The first-run gate: makes sure the egg counter exists, then opens the pet choice page.
+class FrmCrap : public Form
+{
+    Q_OBJECT
+public:
+    explicit FrmCrap(Program &program);
+
+    void Form_Load() override;
+    void timTimer_Timer();
+
+private:
+    Timer *timTimer;
+};

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/frmsplash.h"
+
+#include "startup/splashwalk.h"
+#include "toolkit/pictures.h"
+#include "toolkit/program.h"
+#include "toolkit/timer.h"
+
+#include <QLabel>
+
+FrmSplash::FrmSplash(Program &program)
+    : Form(program)
+    , m_animalLeft(SplashWalk::designLeft)
+{
+    applyDesign({.caption = QStringLiteral("Moxikin 2"),
+                 .border = Border::None,
+                 .clientWidth = 6735,
+                 .clientHeight = 3810,
+                 .inTaskbar = false});
+
+    auto *title = place(new QLabel, QStringLiteral("imgTitle"), at(0, 0, 6735, 3810));
+    title->setPixmap(Pictures::pixmap(Picture::SplashTitle));
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    title->setAutoFillBackground(true);
+
+    imgAnimal = place(new QLabel, QStringLiteral("imgAnimal"),
+                      at(SplashWalk::designLeft, SplashWalk::top, 480, 480));
+    imgAnimal->setPixmap(Pictures::pixmap(Picture::Mox3));
+
+    timMover = addTimer(QStringLiteral("timMover"), 30);
+    timMover->setPrecise(true);
+    connect(timMover, &Timer::timeout, this, &FrmSplash::timMover_Timer);
+    timMover->setEnabled(true);
+}
+
+void FrmSplash::moveAnimal(int left)
+{
+    m_animalLeft = left;
+    imgAnimal->move(twipsToPixels(left), twipsToPixels(SplashWalk::top));
+}
+
+void FrmSplash::timMover_Timer()
+{
+    const auto step = SplashWalk::next(m_animalLeft);
+    if (!step)
+        return;
+    moveAnimal(step->left);
+    if (step->last) {
+        program().windows().unload(this);
+        program().windows().show(QStringLiteral("frmMain"));
+    }
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/form.h"
+
+class QLabel;
+
+// The returning pet's splash: a fish walks across the title artwork, then the pet window opens.
+class FrmSplash : public Form
+{
+    Q_OBJECT
+public:
+    explicit FrmSplash(Program &program);
+
+    void timMover_Timer();
+    int animalLeft() const { return m_animalLeft; }
+
+private:
+    void moveAnimal(int left);
+
+    Timer *timMover;
+    QLabel *imgAnimal;
+    // Kept in twips: the pixel position cannot give back every design step exactly.
+    int m_animalLeft;
+};

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class Program;
+class WindowRegistry;
+
+// Makes every window of the game known to the registry by its design name.
+void registerWindows(WindowRegistry &windows);
+
+// Takes the returning road (splash, then the pet window) when the record names a pet,
+// and the first-run road (gate, then the adoption wizard) otherwise.
+void StartProgram(Program &program);

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+
+namespace Fonts {
+// Loads the bundled fonts and maps the design's font names onto them, so that every
+// machine draws the windows alike. Call once, after the application object exists.
+void install();
+// A font of the design, e.g. design("Comic Sans MS", 11.25, true).
+QFont design(const QString &family, qreal pointSize, bool bold = false);
+} // namespace Fonts

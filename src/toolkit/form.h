@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/twips.h"
+
+#include <QWidget>
+
+class QMenuBar;
+class Program;
+class Timer;
+
+// A window built from a fixed design: a client area of a set size in twips, an optional
+// menu bar above it, and controls placed at their design positions.
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Border {
+        FixedSingle,     // title bar with a close box; the minimise button where asked for
+        FixedToolWindow, // small title bar, close box only
+        None,            // no title bar at all
+    };
+    enum class Placement { Centred, SystemDefault };
+
+    explicit Form(Program &program);
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+    Program &program() const { return m_program; }
+    QWidget *clientArea() const { return m_client; }
+    bool isUnloading() const { return m_unloading; }
+    void markUnloading() { m_unloading = true; }
+
+    // Shows the window, at its design place the first time.
+    void showDesigned();
+
+protected:
+    struct Design {
+        QString caption;
+        Border border = Border::FixedSingle;
+        int clientWidth = 0;  // twips
+        int clientHeight = 0; // twips
+        Placement placement = Placement::Centred;
+        bool inTaskbar = true;
+        bool minimiseButton = false;
+    };
+    void applyDesign(const Design &design);
+
+    QMenuBar *menuBar();
+    Timer *addTimer(const QString &name, int intervalMs);
+
+    // Places a control at its design rectangle (twips) inside parent, or the client area.
+    template<class W>
+    W *place(W *widget, const QString &name, QRect designTwips, QWidget *parent = nullptr)
+    {
+        widget->setParent(parent ? parent : m_client);
+        widget->setObjectName(name);
+        widget->setGeometry(twipsRect(designTwips.x(), designTwips.y(), designTwips.width(),
+                                      designTwips.height()));
+        return widget;
+    }
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Program &m_program;
+    QWidget *m_client;
+    QMenuBar *m_menuBar = nullptr;
+    Placement m_placement = Placement::Centred;
+    bool m_unloading = false;
+    bool m_placed = false;
+};
+
+// Design rectangles are written left, top, width, height in twips, as in the design tables.
+constexpr QRect at(int left, int top, int width, int height)
+{
+    return QRect(left, top, width, height);
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/program.h"
+
+#include "record/petrecord.h"
+#include "toolkit/alerts.h"
+
+#include <QCoreApplication>
+
+Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
+    : m_record(record)
+    , m_clock(clock)
+    , m_alerts(alerts)
+    , m_windows(*this)
+{
+    // Once per run is enough: the game carries on with what it has in memory.
+    m_record.setSaveFailureHandler([this](const QString &reason) {
+        if (m_toldSaveFailure)
+            return;
+        m_toldSaveFailure = true;
+        message(QStringLiteral("Your pet could not be saved: %1\n"
+                               "Moxikin 2 carries on, but changes may be lost when it ends.")
+                    .arg(reason));
+    });
+}
+
+void Program::message(const QString &text)
+{
+    m_alerts.message(text);
+}
+
+void Program::beep()
+{
+    m_alerts.beep();
+}
+
+void Program::yield()
+{
+    QCoreApplication::processEvents();
+}

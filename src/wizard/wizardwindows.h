@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class WindowRegistry;
+
+// Makes the adoption wizard pages known to the registry by their design names.
+void registerWizardWindows(WindowRegistry &windows);

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recordingalerts.h"
+
+void RecordingAlerts::message(const QString &text)
+{
+    messages.append(text);
+    if (whileWaiting) {
+        // One level only: a message shown from inside the callback is answered at once.
+        auto callback = std::exchange(whileWaiting, nullptr);
+        callback(text);
+        if (!whileWaiting)
+            whileWaiting = std::move(callback);
+    }
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/alerts.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// Answers every message box at once with OK and remembers what was said.
+class RecordingAlerts : public Alerts
+{
+public:
+    void message(const QString &text) override;
+    void beep() override { ++beeps; }
+
+    // Runs while a message box "waits", before OK: time may pass, the player may click.
+    std::function<void(const QString &text)> whileWaiting;
+
+    QStringList messages;
+    int beeps = 0;
+};

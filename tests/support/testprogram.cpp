@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testprogram.h"
+
+#include "startup/startprogram.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+TestProgram::TestProgram(const QStringList &record)
+{
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    build();
+    for (const QString &line : record) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        m_record->save(line.left(equals), line.mid(equals + 1));
+    }
+}
+
+TestProgram::~TestProgram()
+{
+    m_program.reset();
+    settle();
+}
+
+void TestProgram::build()
+{
+    m_record = std::make_unique<PetRecord>(PetRecord::defaultFilePath(QStringLiteral("moxikin2")));
+    m_program = std::make_unique<Program>(*m_record, m_clock, m_alerts);
+    registerWindows(m_program->windows());
+    m_ended = false;
+    QObject::connect(&m_program->windows(), &WindowRegistry::lastWindowUnloaded,
+                     [this] { m_ended = true; });
+}
+
+void TestProgram::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestProgram::restart()
+{
+    m_program.reset();
+    settle();
+    m_record.reset();
+    build();
+}
