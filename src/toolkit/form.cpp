@@ -75,7 +75,6 @@ void Form::showDesigned()
         }
     }
     show();
-    raise();
     activateWindow();
 }
 
