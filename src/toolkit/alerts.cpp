@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/alerts.h"
 
+#include "toolkit/desktopnotifications.h"
 #include "toolkit/pictures.h"
 
 #include <QApplication>
 #include <QMessageBox>
+
+DesktopAlerts::DesktopAlerts()
+    : m_notifications(std::make_unique<DesktopNotifications>())
+{
+}
+
+DesktopAlerts::~DesktopAlerts() = default;
 
 void DesktopAlerts::message(const QString &text)
 {
@@ -16,4 +24,10 @@ void DesktopAlerts::message(const QString &text)
 void DesktopAlerts::beep()
 {
     QApplication::beep();
+}
+
+void DesktopAlerts::notify(const QString &summary, const QString &body,
+                           std::function<void()> onActivated)
+{
+    m_notifications->notify(summary, body, std::move(onActivated));
 }

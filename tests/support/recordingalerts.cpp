@@ -12,3 +12,9 @@ void RecordingAlerts::message(const QString &text)
             whileWaiting = std::move(callback);
     }
 }
+
+void RecordingAlerts::notify(const QString &summary, const QString &body,
+                             std::function<void()> onActivated)
+{
+    notifications.append({summary, body, std::move(onActivated)});
+}

@@ -13,10 +13,18 @@ class RecordingAlerts : public Alerts
 public:
     void message(const QString &text) override;
     void beep() override { ++beeps; }
+    void notify(const QString &summary, const QString &body,
+                std::function<void()> onActivated) override;
 
     // Runs while a message box "waits", before OK: time may pass, the player may click.
     std::function<void(const QString &text)> whileWaiting;
 
     QStringList messages;
     int beeps = 0;
+    struct Notification {
+        QString summary;
+        QString body;
+        std::function<void()> activate;
+    };
+    QList<Notification> notifications;
 };
