@@ -7,10 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-DesktopAlerts::DesktopAlerts()
-    : m_notifications(std::make_unique<DesktopNotifications>())
-{
-}
+DesktopAlerts::DesktopAlerts() = default;
 
 DesktopAlerts::~DesktopAlerts() = default;
 
@@ -29,5 +26,8 @@ void DesktopAlerts::beep()
 void DesktopAlerts::notify(const QString &summary, const QString &body,
                            std::function<void()> onActivated)
 {
+    // Connected on first use, so that start-up does not wait for the session bus.
+    if (!m_notifications)
+        m_notifications = std::make_unique<DesktopNotifications>();
     m_notifications->notify(summary, body, std::move(onActivated));
 }
