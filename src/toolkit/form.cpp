@@ -6,6 +6,7 @@
 #include "toolkit/timer.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -29,6 +30,7 @@ void Form::applyDesign(const Design &design)
     setWindowTitle(design.caption);
     m_client->setFixedSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
     m_placement = design.placement;
+    m_escapeCloses = design.escapeCloses;
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     switch (design.border) {
@@ -87,5 +89,9 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
+    if (m_escapeCloses && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }

@@ -44,6 +44,7 @@ protected:
         Placement placement = Placement::Centred;
         bool inTaskbar = true;
         bool minimiseButton = false;
+        bool escapeCloses = false; // Escape does what the close box does
     };
     void applyDesign(const Design &design);
 
@@ -69,6 +70,7 @@ private:
     QWidget *m_client;
     QMenuBar *m_menuBar = nullptr;
     Placement m_placement = Placement::Centred;
+    bool m_escapeCloses = false;
     bool m_unloading = false;
     bool m_placed = false;
 };
