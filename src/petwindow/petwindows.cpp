@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "petwindow/petwindows.h"
 
+#include "petwindow/frmmain.h"
 #include "toolkit/windowregistry.h"
 
-void registerPetWindows(WindowRegistry &windows)
-{
-    Q_UNUSED(windows);
+void registerPetWindows(WindowRegistry &windows) {
+    windows.registerForm(QStringLiteral("frmMain"), [](Program &p) { return new FrmMain(p); });
 }
