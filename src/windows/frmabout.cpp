@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/frmabout.h"
+
+#include "contact.h"
+#include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
+#include "toolkit/program.h"
+#include "version.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QFont comic(qreal pointSize, bool bold = false) {
+    return Fonts::design(QStringLiteral("Comic Sans MS"), pointSize, bold);
+}
+
+QLabel *caption(const QString &text, const QFont &font) {
+    auto *label = new QLabel(text);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A locked box: the text can be selected and copied, not changed.
+QLineEdit *lockedBox(const char *text) {
+    auto *box = new QLineEdit(QString::fromUtf8(text));
+    box->setFont(comic(9.75));
+    box->setReadOnly(true);
+    box->setCursorPosition(0);
+    return box;
+}
+
+} // namespace
+
+FrmAbout::FrmAbout(Program &program)
+    : Form(program) {
+    applyDesign({.caption = QStringLiteral("About Moxikin 2"),
+                 .border = Border::FixedSingle,
+                 .clientWidth = 4680,
+                 .clientHeight = 2820,
+                 .placement = Placement::Centred});
+    // The design sets no icon of its own, so the window carries the application's.
+    setWindowIcon(QIcon());
+
+    place(caption(QStringLiteral("Moxikin 2"), comic(21.75, true)), QStringLiteral("Label1"),
+          at(240, 0, 4215, 615));
+    auto *Image1 = place(new QLabel, QStringLiteral("Image1"), at(360, 720, 480, 480));
+    Image1->setPixmap(Pictures::pixmap(Picture::Mox3));
+    lblVer = place(caption(QStringLiteral("Label2"), comic(14.25, true)), QStringLiteral("lblVer"),
+                   at(1680, 720, 2895, 615));
+
+    auto *frmContact = place(new QGroupBox(QStringLiteral("Contact Information")),
+                             QStringLiteral("frmContact"), at(0, 1440, 4575, 1335));
+    frmContact->setFont(comic(9.75));
+    // The two captions are wider than the room left of their boxes in the bundled font: each
+    // takes two lines there instead of running under its box.
+    place(caption(QStringLiteral("Contact Email Address"), comic(9.75)), QStringLiteral("lblEmail"),
+          at(120, 360, 1440, 450), frmContact);
+    place(lockedBox(Contact::email), QStringLiteral("txtEmail"), at(1560, 360, 2895, 375),
+          frmContact);
+    place(caption(QStringLiteral("Home Page Location"), comic(9.75)), QStringLiteral("lblHome"),
+          at(120, 840, 1200, 450), frmContact);
+    place(lockedBox(Contact::homePage), QStringLiteral("txtHomePage"), at(1320, 840, 3135, 375),
+          frmContact);
+}
+
+void FrmAbout::Form_Load() {
+    lblVer->setText(QStringLiteral("Version %1.%2.%3")
+                        .arg(Version::major)
+                        .arg(Version::minor)
+                        .arg(Version::revision));
+}
+
+void FrmAbout::Form_Unload() {
+    program().windows().show(QStringLiteral("frmMain"));
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/form.h"
+
+class QLabel;
+
+// The program's name, version and the maker's contact details.
+class FrmAbout : public Form {
+    Q_OBJECT
+public:
+    explicit FrmAbout(Program &program);
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    QLabel *lblVer;
+};

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/frmhelp.h"
+
+#include "record/petrecord.h"
+#include "toolkit/fonts.h"
+#include "toolkit/program.h"
+#include "windows/helpsections.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+FrmHelp::FrmHelp(Program &program)
+    : Form(program) {
+    applyDesign({.caption = QStringLiteral("What To Do With Your Moxikin"),
+                 .border = Border::FixedSingle,
+                 .clientWidth = 8340,
+                 .clientHeight = 8460,
+                 .placement = Placement::Centred});
+
+    for (const HelpSections::Section &section : HelpSections::sections) {
+        auto *frame = place(new QGroupBox(QString::fromUtf8(section.caption)),
+                            QString::fromUtf8(section.frameName), at(0, section.top, 8295, 1575));
+        frame->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 11.25));
+        auto *label = place(new QLabel(QString::fromUtf8(section.text)),
+                            QString::fromUtf8(section.labelName), at(120, 360, 8055, 1095), frame);
+        label->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 9.75));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+    }
+}
+
+void FrmHelp::Form_Load() {
+    setWindowTitle(QStringLiteral("What to do with ") +
+                   program().record().get(QStringLiteral("Name")));
+}
+
+void FrmHelp::Form_Unload() {
+    program().windows().show(QStringLiteral("frmMain"));
+}

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/form.h"
+
+// How to look after the pet, in five sections, under a title that names it.
+class FrmHelp : public Form {
+    Q_OBJECT
+public:
+    explicit FrmHelp(Program &program);
+
+    void Form_Load() override;
+    void Form_Unload() override;
+};

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/frmint.h"
+
+#include "record/petrecord.h"
+#include "toolkit/fonts.h"
+#include "toolkit/program.h"
+#include "windows/gameinstructions.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel *hiddenLabel(const char *text, const QFont &font) {
+    auto *label = new QLabel(QString::fromUtf8(text));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setVisible(false);
+    return label;
+}
+
+} // namespace
+
+FrmInt::FrmInt(Program &program)
+    : Form(program) {
+    applyDesign({.caption = QStringLiteral("Game Instructions"),
+                 .border = Border::FixedSingle,
+                 .clientWidth = 4590,
+                 .clientHeight = 3030,
+                 .placement = Placement::Centred});
+
+    const QFont titleFont = Fonts::design(QStringLiteral("Comic Sans MS"), 18, true);
+    const QFont textFont = Fonts::design(QStringLiteral("Comic Sans MS"), 11.25);
+    for (const GameInstructions::Game &game : GameInstructions::games) {
+        Pair pair;
+        pair.title = place(hiddenLabel(game.title, titleFont), QString::fromUtf8(game.titleLabel),
+                           at(120, 120, 4335, 645));
+        pair.text = place(hiddenLabel(game.text, textFont), QString::fromUtf8(game.textLabel),
+                          at(120, 850, 4335, 1695));
+        m_pairs.append(pair);
+    }
+
+    auto *cmdExit = place(new QPushButton(QStringLiteral("EXIT")), QStringLiteral("cmdExit"),
+                          at(3840, 2640, 735, 375));
+    connect(cmdExit, &QPushButton::clicked, this, &FrmInt::cmdExit_Click);
+}
+
+void FrmInt::Form_Load() {
+    const QString toy = program().record().get(QStringLiteral("Toy"));
+    for (qsizetype i = 0; i < m_pairs.size(); ++i) {
+        if (toy == QString::fromUtf8(GameInstructions::games[i].toy)) {
+            m_pairs[i].text->setVisible(true);
+            m_pairs[i].title->setVisible(true);
+        }
+    }
+}
+
+void FrmInt::Form_Unload() {
+    cmdExit_Click();
+}
+
+void FrmInt::cmdExit_Click() {
+    program().windows().unload(this);
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <QList>
+
+class QLabel;
+
+// How to play the pet's toy game: of the six title and text pairs only the toy's shows.
+class FrmInt : public Form {
+    Q_OBJECT
+public:
+    explicit FrmInt(Program &program);
+
+    void Form_Load() override;
+    void Form_Unload() override;
+    void cmdExit_Click();
+
+private:
+    struct Pair {
+        QLabel *title;
+        QLabel *text;
+    };
+    QList<Pair> m_pairs; // in the order of the instructions table
+};

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/frmpetstats.h"
+
+#include "record/petrecord.h"
+#include "toolkit/clock.h"
+#include "toolkit/fonts.h"
+#include "toolkit/program.h"
+#include "windows/petstatistics.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace {
+
+// The bundled stand-in for MS Sans Serif is wider than the original: a long text is drawn a
+// little narrower instead of running past the edge of its box.
+void fitToBox(QLineEdit *box) {
+    QFont font = box->font();
+    font.setStretch(QFont::Unstretched);
+    // QLineEdit keeps 2 px of its own inside the frame on either side.
+    const int room =
+        box->width() -
+        2 * (box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2);
+    for (int stretch = 98;
+         stretch >= 80 && QFontMetrics(font).horizontalAdvance(box->text()) > room; stretch -= 2)
+        font.setStretch(stretch);
+    box->setFont(font);
+    box->setCursorPosition(0);
+}
+
+} // namespace
+
+FrmPetstats::FrmPetstats(Program &program)
+    : Form(program) {
+    applyDesign({.caption = QStringLiteral("Your Pet's Stats"),
+                 .border = Border::FixedSingle,
+                 .clientWidth = 3045,
+                 .clientHeight = 1620,
+                 .placement = Placement::Centred});
+
+    auto *fraAge = place(new QGroupBox(QStringLiteral("Your Pets Age")), QStringLiteral("fraAge"),
+                         at(0, 0, 3015, 735));
+    txtAge = place(new QLineEdit(QStringLiteral("Your Pet is 1 day old")), QStringLiteral("txtAge"),
+                   at(120, 240, 2775, 375), fraAge);
+    txtAge->setFont(Fonts::design(QStringLiteral("MS Sans Serif"), 9.75));
+
+    auto *fraWeight = place(new QGroupBox(QStringLiteral("Your Pets Weight")),
+                            QStringLiteral("fraWeight"), at(0, 840, 3015, 735));
+    txtWeight = place(new QLineEdit(QStringLiteral("Your Pet Weighs .2kg")),
+                      QStringLiteral("txtWeight"), at(120, 240, 2775, 375), fraWeight);
+    txtWeight->setFont(Fonts::design(QStringLiteral("MS Sans Serif"), 9.75));
+    txtWeight->setReadOnly(true);
+}
+
+void FrmPetstats::Form_Load() {
+    PetRecord &record = program().record();
+    setWindowTitle(QStringLiteral(" ") + record.get(QStringLiteral("Name")) +
+                   QStringLiteral("'s Statistics"));
+    const int16_t weight = record.counter(QStringLiteral("intCounter4"));
+
+    const QDateTime now = program().clock().now();
+    // An unreadable date counts as today.
+    const QDateTime install =
+        PetStatistics::readInstall(record.get(QStringLiteral("Install"))).value_or(now);
+    txtAge->setText(PetStatistics::ageText(PetStatistics::ageInDays(install, now)));
+    txtWeight->setText(PetStatistics::weightText(weight));
+    fitToBox(txtAge);
+    fitToBox(txtWeight);
+}
+
+void FrmPetstats::Form_Unload() {
+    program().windows().show(QStringLiteral("frmMain"));
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/frmreset.h"
+
+#include "record/petrecord.h"
+#include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
+#include "toolkit/program.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+FrmReset::FrmReset(Program &program)
+    : Form(program) {
+    applyDesign({.caption = QStringLiteral("Are You Sure?"),
+                 .border = Border::FixedToolWindow,
+                 .clientWidth = 3315,
+                 .clientHeight = 1260,
+                 .placement = Placement::Centred,
+                 .inTaskbar = false});
+    setWindowIcon(Pictures::icon(Picture::ResetMark));
+
+    auto *Image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 120, 480, 480));
+    Image1->setPixmap(Pictures::pixmap(Picture::ResetMark));
+
+    auto *lblReset = place(new QLabel(QStringLiteral("             Warning!               "
+                                                     "This will reset your Pet!")),
+                           QStringLiteral("lblReset"), at(720, 120, 2535, 735));
+    lblReset->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 11.25));
+    lblReset->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblReset->setWordWrap(true);
+
+    auto *cmdOk = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("cmdOk"),
+                        at(1680, 840, 750, 410));
+    connect(cmdOk, &QPushButton::clicked, this, &FrmReset::cmdOk_Click);
+    auto *cmdExit = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdExit"),
+                          at(2520, 840, 750, 410));
+    connect(cmdExit, &QPushButton::clicked, this, &FrmReset::cmdExit_Click);
+}
+
+void FrmReset::Form_Unload() {
+    program().windows().show(QStringLiteral("frmMain"));
+}
+
+void FrmReset::cmdOk_Click() {
+    const QPointer<FrmReset> self(this);
+    program().message(QStringLiteral("You will need to restart the program after OK"));
+    // Timers run while the message waits; a death meanwhile has erased the pet and
+    // closed this window already.
+    if (!self || isUnloading())
+        return;
+    program().record().deleteSection();
+    program().windows().unload(this);
+    program().windows().unload(QStringLiteral("frmMain"));
+}
+
+void FrmReset::cmdExit_Click() {
+    program().windows().unload(this);
+    program().windows().show(QStringLiteral("frmMain"));
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/form.h"
+
+// Asks before the pet is given up: OK erases the record and closes the program's windows,
+// Cancel goes back to the pet window.
+class FrmReset : public Form {
+    Q_OBJECT
+public:
+    explicit FrmReset(Program &program);
+
+    void Form_Unload() override;
+    void cmdOk_Click();
+    void cmdExit_Click();
+};
