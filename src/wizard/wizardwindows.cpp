@@ -2,8 +2,12 @@
 #include "wizard/wizardwindows.h"
 
 #include "toolkit/windowregistry.h"
+#include "wizard/frmnext.h"
+#include "wizard/frmnext2.h"
+#include "wizard/frmnext3.h"
 
-void registerWizardWindows(WindowRegistry &windows)
-{
-    Q_UNUSED(windows);
+void registerWizardWindows(WindowRegistry &windows) {
+    windows.registerForm(QStringLiteral("frmNext"), [](Program &p) { return new FrmNext(p); });
+    windows.registerForm(QStringLiteral("frmNext2"), [](Program &p) { return new FrmNext2(p); });
+    windows.registerForm(QStringLiteral("frmNext3"), [](Program &p) { return new FrmNext3(p); });
 }

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wizard/frmnext.h"
+
+#include "record/counter.h"
+#include "record/petrecord.h"
+#include "toolkit/clock.h"
+#include "toolkit/fonts.h"
+#include "toolkit/program.h"
+#include "wizard/eggtable.h"
+#include "wizard/petoptions.h"
+#include "wizard/wizardlook.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using Handler = void (FrmNext::*)();
+
+// clang-format off
+constexpr std::array<Handler, 36> optionHandlers{
+    &FrmNext::opt1_Click,  &FrmNext::opt2_Click,  &FrmNext::opt3_Click,  &FrmNext::opt4_Click,
+    &FrmNext::opt5_Click,  &FrmNext::opt6_Click,  &FrmNext::opt7_Click,  &FrmNext::opt8_Click,
+    &FrmNext::opt9_Click,  &FrmNext::opt10_Click, &FrmNext::opt11_Click, &FrmNext::opt12_Click,
+    &FrmNext::opt13_Click, &FrmNext::opt14_Click, &FrmNext::opt15_Click, &FrmNext::opt16_Click,
+    &FrmNext::opt17_Click, &FrmNext::opt18_Click, &FrmNext::opt19_Click, &FrmNext::opt20_Click,
+    &FrmNext::opt21_Click, &FrmNext::opt22_Click, &FrmNext::opt23_Click, &FrmNext::opt24_Click,
+    &FrmNext::opt25_Click, &FrmNext::opt26_Click, &FrmNext::opt27_Click, &FrmNext::opt28_Click,
+    &FrmNext::opt29_Click, &FrmNext::opt30_Click, &FrmNext::opt31_Click, &FrmNext::opt32_Click,
+    &FrmNext::opt33_Click, &FrmNext::opt34_Click, &FrmNext::opt35_Click, &FrmNext::opt36_Click,
+};
+// clang-format on
+static_assert(optionHandlers.size() == PetOptions::options.size());
+
+struct SectionLabel {
+    const char *name;
+    const char *caption;
+    QRect design;
+};
+
+const std::array sectionLabels{
+    SectionLabel{"Label1", "Sea Life", at(120, 120, 1905, 285)},
+    SectionLabel{"Label3", "Cats And Dogs", at(2760, 120, 1905, 280)},
+    SectionLabel{"Label6", "Moxikin 1", at(5400, 120, 1905, 280)},
+    SectionLabel{"Label2", "Reptiles", at(240, 2280, 1905, 285)},
+    SectionLabel{"Label4", "Insects", at(2880, 2280, 1905, 285)},
+    SectionLabel{"Label5", "Misc.", at(5400, 2280, 1905, 285)},
+};
+
+// The sentences the pet window posts and its care buttons recognise, character for character.
+const std::array<std::pair<const char *, const char *>, 4> needTexts{{
+    {"Sick", "I'm unwell, please care for me!"},
+    {"Play", "Please play with me!"},
+    {"Feed", "I'm very hungry!!!"},
+    {"Clean", "My play pen has become dirty!!!"},
+}};
+
+QPushButton *commandButton(const QString &caption, const QString &toolTip = {}) {
+    auto *button = new QPushButton(caption);
+    button->setFont(Fonts::design(QStringLiteral("Arial"), 9, true));
+    button->setToolTip(toolTip);
+    WizardLook::paintActiveBorder(button);
+    return button;
+}
+
+} // namespace
+
+FrmNext::FrmNext(Program &program)
+    : Form(program) {
+    applyDesign({.caption = QStringLiteral("Please Choose Your Pet"),
+                 .border = Border::FixedToolWindow,
+                 .clientWidth = 7515,
+                 .clientHeight = 4710,
+                 .placement = Placement::Centred,
+                 .inTaskbar = false});
+    WizardLook::paintActiveBorder(this);
+
+    auto *fraOne = place(new QGroupBox, QStringLiteral("fraOne"), at(0, 0, 7455, 4215));
+    WizardLook::paintControlColour(fraOne);
+
+    auto *group = new QButtonGroup(this);
+    for (const PetOptions::Option &option : PetOptions::options) {
+        auto *opt = place(
+            new QRadioButton, QStringLiteral("opt%1").arg(option.number),
+            at(option.left, option.top, PetOptions::optionSize, PetOptions::optionSize), fraOne);
+        opt->setAccessibleName(QString::fromUtf8(option.description));
+        WizardLook::paintActiveBorder(opt);
+        group->addButton(opt, option.number);
+
+        auto *img = place(new QLabel, QString::fromLatin1(option.pictureName),
+                          at(option.pictureLeft, option.pictureTop, PetOptions::pictureSize,
+                             PetOptions::pictureSize),
+                          fraOne);
+        img->setPixmap(Pictures::pixmap(option.picture));
+        img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        img->setAccessibleName(QString::fromUtf8(option.description));
+    }
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int number) { (this->*optionHandlers.at(number - 1))(); });
+
+    for (const SectionLabel &label : sectionLabels) {
+        auto *section = place(new QLabel(QString::fromLatin1(label.caption)),
+                              QString::fromLatin1(label.name), label.design, fraOne);
+        section->setFont(Fonts::design(QStringLiteral("Arial"), 9.75));
+        section->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    auto *label7 = place(new QLabel(QStringLiteral("The Egg is a random Pet for that section.")),
+                         QStringLiteral("Label7"), at(720, 4320, 3135, 375));
+    label7->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 8.25));
+    label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label7->setWordWrap(true);
+    WizardLook::paintControlColour(label7);
+
+    auto *image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 4200, 480, 480));
+    image1->setPixmap(Pictures::pixmap(Picture::EggSeaLife));
+    image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *cmdBack = place(commandButton(QStringLiteral("BACK")), QStringLiteral("cmdBack"),
+                          at(4080, 4275, 1100, 420));
+    cmdBack->setEnabled(false);
+
+    auto *cmdForward =
+        place(commandButton(QStringLiteral("FORWARD"), QStringLiteral("Next Selections")),
+              QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
+    connect(cmdForward, &QPushButton::clicked, this, &FrmNext::cmdForward_Click);
+
+    auto *cmdExit = place(commandButton(QStringLiteral("EXIT"), QStringLiteral("Exit")),
+                          QStringLiteral("cmdExit"), at(6360, 4275, 1100, 420));
+    connect(cmdExit, &QPushButton::clicked, this, &FrmNext::cmdExit_Click);
+}
+
+void FrmNext::Form_Load() {
+    PetRecord &record = program().record();
+    // Always the same unambiguous form, whatever the player's locale.
+    const QDateTime now = program().clock().now().toLocalTime();
+    record.save(QStringLiteral("Install"),
+                QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    for (int counter = 1; counter <= 5; ++counter)
+        record.saveCounter(QStringLiteral("intCounter%1").arg(counter), 1);
+    for (const auto &[key, text] : needTexts)
+        record.save(QString::fromLatin1(key), QString::fromLatin1(text));
+    m_eggCounter = record.counter(QStringLiteral("intCounter6"));
+}
+
+void FrmNext::optionClicked(int number) {
+    const PetOptions::Option &option = PetOptions::options.at(number - 1);
+    const char *animal =
+        option.animal ? option.animal : EggTable::animal(option.eggRow, m_eggCounter);
+    program().record().save(QStringLiteral("Animal"), QString::fromLatin1(animal));
+}
+
+void FrmNext::cmdForward_Click() {
+    m_eggCounter = addSaturating(m_eggCounter, 1);
+    program().record().saveCounter(QStringLiteral("intCounter6"), m_eggCounter);
+    program().windows().unload(this);
+    program().windows().show(QStringLiteral("frmNext2"));
+}
+
+void FrmNext::cmdExit_Click() {
+    program().windows().unload(this);
+}

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wizard/frmnext2.h"
+
+#include "record/petrecord.h"
+#include "toolkit/fonts.h"
+#include "toolkit/program.h"
+#include "wizard/toyoptions.h"
+#include "wizard/wizardlook.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace {
+
+using Handler = void (FrmNext2::*)();
+
+constexpr std::array<Handler, 6> optionHandlers{
+    &FrmNext2::opt1_Click, &FrmNext2::opt2_Click, &FrmNext2::opt3_Click,
+    &FrmNext2::opt4_Click, &FrmNext2::opt5_Click, &FrmNext2::opt6_Click,
+};
+static_assert(optionHandlers.size() == ToyOptions::options.size());
+
+QPushButton *commandButton(const QString &caption, const QString &toolTip) {
+    auto *button = new QPushButton(caption);
+    button->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 9, true));
+    button->setToolTip(toolTip);
+    return button;
+}
+
+} // namespace
+
+FrmNext2::FrmNext2(Program &program)
+    : Form(program) {
+    applyDesign({.caption = QStringLiteral("Please Choose Your Pets Toys"),
+                 .border = Border::FixedToolWindow,
+                 .clientWidth = 7470,
+                 .clientHeight = 4710,
+                 .placement = Placement::Centred,
+                 .inTaskbar = false});
+    WizardLook::paintActiveBorder(this);
+
+    auto *fraToys = place(new QGroupBox(QStringLiteral("Pick your pets toy!")),
+                          QStringLiteral("fraToys"), at(0, 0, 7455, 4215));
+    WizardLook::paintActiveBorder(fraToys);
+
+    auto *group = new QButtonGroup(this);
+    for (const ToyOptions::Option &option : ToyOptions::options) {
+        const QString description = QString::fromLatin1(option.description);
+
+        auto *opt = place(
+            new QRadioButton, QStringLiteral("opt%1").arg(option.number),
+            at(option.left, option.top, ToyOptions::optionSize, ToyOptions::optionSize), fraToys);
+        opt->setAccessibleName(description);
+        WizardLook::paintControlColour(opt);
+        group->addButton(opt, option.number);
+
+        auto *lbl = place(
+            new QLabel(QString::fromLatin1(option.label)),
+            QStringLiteral("lbl%1").arg(option.number),
+            at(option.labelLeft, option.labelTop, ToyOptions::labelWidth, ToyOptions::labelHeight),
+            fraToys);
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lbl->setWordWrap(true);
+        WizardLook::paintControlColour(lbl);
+
+        auto *img = place(new QLabel, QStringLiteral("img%1").arg(option.number),
+                          at(option.pictureLeft, option.pictureTop, ToyOptions::pictureSize,
+                             ToyOptions::pictureSize),
+                          fraToys);
+        img->setPixmap(Pictures::pixmap(option.picture));
+        img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        img->setAccessibleName(description);
+    }
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int number) { (this->*optionHandlers.at(number - 1))(); });
+
+    auto *cmdBack =
+        place(commandButton(QStringLiteral("BACK"), QStringLiteral("Previous Selection")),
+              QStringLiteral("cmdBack"), at(4080, 4275, 1100, 420));
+    connect(cmdBack, &QPushButton::clicked, this, &FrmNext2::cmdBack_Click);
+
+    auto *cmdForward =
+        place(commandButton(QStringLiteral("FORWARD"), QStringLiteral("Next Selection")),
+              QStringLiteral("cmdForward"), at(5235, 4275, 1100, 420));
+    connect(cmdForward, &QPushButton::clicked, this, &FrmNext2::cmdForward_Click);
+
+    auto *cmdExit = place(commandButton(QStringLiteral("EXIT"), QStringLiteral("Exit")),
+                          QStringLiteral("cmdExit"), at(6390, 4275, 1100, 420));
+    connect(cmdExit, &QPushButton::clicked, this, &FrmNext2::cmdExit_Click);
+}
+
+void FrmNext2::optionClicked(int number) {
+    program().record().save(QStringLiteral("Toy"),
+                            QString::fromLatin1(ToyOptions::options.at(number - 1).toy));
+}
+
+void FrmNext2::cmdBack_Click() {
+    program().windows().unload(this);
+    program().windows().show(QStringLiteral("frmNext"));
+}
+
+void FrmNext2::cmdForward_Click() {
+    program().windows().unload(this);
+    program().windows().show(QStringLiteral("frmNext3"));
+}
+
+void FrmNext2::cmdExit_Click() {
+    program().windows().unload(this);
+}

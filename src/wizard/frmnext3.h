@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/form.h"
+
+class QLineEdit;
+
+// The pet details page: stores the gender as it is clicked and the three names at FINISH.
+class FrmNext3 : public Form {
+    Q_OBJECT
+public:
+    explicit FrmNext3(Program &program);
+
+    void optMale_Click();
+    void optFemale_Click();
+    void cmdBack_Click();
+    void cmdFinish_Click();
+    void cmdExit_Click();
+
+private:
+    QLineEdit *txtName;
+    QLineEdit *txtNamey;
+    QLineEdit *txtCountry;
+};
