@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders each window of the game in a typical state to OUT-DIR/<scene>.png.
+#include "testprogram.h"
+
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QStringList pet{QStringLiteral("Name=Rex"),
+                      QStringLiteral("Country=Perth"),
+                      QStringLiteral("Animal=Lob"),
+                      QStringLiteral("Sex=Male"),
+                      QStringLiteral("intCounter2=1"),
+                      QStringLiteral("intCounter3=1"),
+                      QStringLiteral("intCounter4=25"),
+                      QStringLiteral("intCounter5=1"),
+                      QStringLiteral("Feed=I'm very hungry!!!"),
+                      QStringLiteral("Clean=My play pen has become dirty!!!"),
+                      QStringLiteral("Play=Please play with me!"),
+                      QStringLiteral("Sick=I'm unwell, please care for me!")};
+
+struct Scene {
+    QString file;
+    QString window;
+    QStringList record;
+    std::function<void(TestProgram &, Form &)> prepare;
+};
+
+void click(Form &form, const char *name)
+{
+    if (auto *button = form.findChild<QAbstractButton *>(QLatin1String(name)))
+        button->click();
+}
+
+QList<Scene> scenes()
+{
+    QList<Scene> list{
+        {QStringLiteral("splash"), QStringLiteral("frmSplash"), pet, {}},
+        {QStringLiteral("wizard-pet"), QStringLiteral("frmNext"), {}, {}},
+        {QStringLiteral("wizard-toy"), QStringLiteral("frmNext2"), {}, {}},
+        {QStringLiteral("wizard-details"), QStringLiteral("frmNext3"), {},
+         [](TestProgram &, Form &form) {
+             if (auto *name = form.findChild<QLineEdit *>(QStringLiteral("txtName")))
+                 name->setText(QStringLiteral("Rex"));
+         }},
+        {QStringLiteral("pet"), QStringLiteral("frmMain"), pet, {}},
+        {QStringLiteral("pet-request"), QStringLiteral("frmMain"), pet,
+         [](TestProgram &t, Form &) {
+             // Seventy schedule ticks: the first request, for food.
+             t.clock().advance(70 * 3500);
+         }},
+        {QStringLiteral("statistics"), QStringLiteral("frmPetstats"), pet, {}},
+        {QStringLiteral("reset"), QStringLiteral("frmReset"), pet, {}},
+        {QStringLiteral("about"), QStringLiteral("frmAbout"), pet, {}},
+        {QStringLiteral("help"), QStringLiteral("frmHelp"), pet, {}},
+        {QStringLiteral("instructions"), QStringLiteral("frmInt"),
+         pet + QStringList{QStringLiteral("Toy=Bomb")}, {}},
+    };
+    const QList<std::pair<QString, QString>> games{
+        {QStringLiteral("frmDie"), QStringLiteral("Dice")},
+        {QStringLiteral("frmEightball"), QStringLiteral("Eight")},
+        {QStringLiteral("frmMarbels"), QStringLiteral("Marb")},
+        {QStringLiteral("frmPlane"), QStringLiteral("Plane")},
+        {QStringLiteral("frmBomb"), QStringLiteral("Bomb")},
+        {QStringLiteral("frmBlocks"), QStringLiteral("Cube")},
+    };
+    for (const auto &[window, toy] : games) {
+        const QStringList record = pet + QStringList{QStringLiteral("Toy=") + toy};
+        const QString base = QStringLiteral("game-") + window.mid(3).toLower();
+        list.append({base, window, record, {}});
+        list.append({base + QStringLiteral("-started"), window, record,
+                     [](TestProgram &t, Form &form) {
+                         click(form, "cmdStart");
+                         t.clock().advance(3500); // the blocks game shows its six blocks
+                     }});
+    }
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Fonts::install();
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    QDir().mkpath(out.path());
+    int failures = 0;
+    for (const Scene &scene : scenes()) {
+        TestProgram t(scene.record);
+        if (scene.window != QStringLiteral("frmMain") && scene.window != QStringLiteral("frmSplash"))
+            t.windows().load(QStringLiteral("frmMain")); // side and game windows come from it
+        Form *form = t.windows().show(scene.window);
+        if (!form) {
+            std::fprintf(stderr, "no window %s\n", qPrintable(scene.window));
+            ++failures;
+            continue;
+        }
+        if (scene.prepare)
+            scene.prepare(t, *form);
+        QApplication::processEvents();
+        const QString file = out.filePath(scene.file + QStringLiteral(".png"));
+        if (!form->grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            ++failures;
+        }
+        std::printf("%s\n", qPrintable(file));
+    }
+    return failures == 0 ? 0 : 1;
+}
