@@ -336,8 +336,9 @@ private slots:
         QCOMPARE(stored.get(QStringLiteral("Your Name")), yourName);
         QCOMPARE(stored.get(QStringLiteral("Country")), country);
         QVERIFY(!t.windows().find(QStringLiteral("frmNext3")));
-        if (t.windows().isRegistered(QStringLiteral("frmMain")))
-            QVERIFY(t.windows().find(QStringLiteral("frmMain")));
+        Form *petWindow = t.windows().find(QStringLiteral("frmMain"));
+        QVERIFY(petWindow && petWindow->isVisible());
+        QVERIFY(!t.ended());
     }
 
     // EXIT or the close box on any page ends the program with no name stored.
