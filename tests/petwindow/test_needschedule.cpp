@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "standin.h"
+#include "testprogram.h"
+
+#include "petwindow/frmmain.h"
+#include "toolkit/timer.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+const QString feedText = QStringLiteral("I'm very hungry!!!");
+const QString cleanText = QStringLiteral("My play pen has become dirty!!!");
+const QString playText = QStringLiteral("Please play with me!");
+const QString sickText = QStringLiteral("I'm unwell, please care for me!");
+const QString deathText =
+    QStringLiteral("Your pet has died, you have neglected it to much. You must now start again!");
+
+FrmMain *loadPet(TestProgram &t) {
+    return static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+}
+
+Timer *timer(FrmMain *window, const QString &name) {
+    return window->findChild<Timer *>(name);
+}
+
+int16_t stored(TestProgram &t, const QString &key) {
+    return t.record().get(key).toShort();
+}
+} // namespace
+
+class TestNeedSchedule : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The schedule posts its requests at fixed tick counts and starts again after 1400.
+    void scheduleCycle() {
+        struct Row {
+            int tick;
+            int16_t counter;
+            QString posted;
+            QString timer;
+        };
+        const QList<Row> rows{
+            {69, 69, {}, {}},
+            {70, 70, feedText, QStringLiteral("timFeed")},
+            {380, 380, cleanText, QStringLiteral("timClean")},
+            {470, 470, playText, QStringLiteral("timPlay")},
+            {650, 650, playText, QStringLiteral("timPlay")},
+            {710, 710, cleanText, QStringLiteral("timClean")},
+            {890, 890, feedText, QStringLiteral("timFeed")},
+            {1059, 1059, cleanText, QStringLiteral("timClean")},
+            {1185, 1185, playText, QStringLiteral("timPlay")},
+            {1288, 1288, feedText, QStringLiteral("timFeed")},
+            {1309, 1309, sickText, QStringLiteral("timSick")},
+            {1354, 1354, cleanText, QStringLiteral("timClean")},
+            {1399, 1399, {}, {}},
+            {1400, 0, {}, {}},
+            {1401, 1, {}, {}},
+            {1469, 69, {}, {}},
+            {1470, 70, feedText, QStringLiteral("timFeed")},
+        };
+        TestProgram t(adoptedPet({QStringLiteral("intCounter2=10")}));
+        FrmMain *window = loadPet(t);
+        int postings = 0;
+        auto row = rows.cbegin();
+        for (int tick = 1; tick <= rows.last().tick; ++tick) {
+            t.clock().advance(3500);
+            const QString posted = window->need();
+            // The player answers at once, so no penalty ever counts.
+            window->setNeed(QString());
+            if (!posted.isEmpty())
+                ++postings;
+            QCOMPARE(t.alerts().beeps, postings);
+            if (tick != row->tick) {
+                QVERIFY2(posted.isEmpty(), qPrintable(QString::number(tick)));
+                continue;
+            }
+            QCOMPARE(t.program().counters().schedule, row->counter);
+            QCOMPARE(posted, row->posted);
+            if (!row->timer.isEmpty())
+                QVERIFY(timer(window, row->timer)->isEnabled());
+            ++row;
+        }
+        QCOMPARE(row, rows.cend());
+        QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(10));
+        QVERIFY(t.alerts().messages.isEmpty());
+    }
+
+    // While any request stands each need timer adds its penalty at every tick and stops
+    // the feed timer; the feed timer ticks once; with the label empty a timer adds nothing
+    // and stops.
+    void penalties_data() {
+        QTest::addColumn<QString>("timerName");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("standing");
+        QTest::addColumn<int>("penalty");
+        QTest::addColumn<int>("dirtyStep");
+        QTest::addColumn<bool>("keepsRunning");
+        QTest::newRow("feed") << "timFeed" << 17000 << feedText << 3 << 0 << false;
+        QTest::newRow("feed, other request") << "timFeed" << 17000 << playText << 3 << 0 << false;
+        QTest::newRow("clean") << "timClean" << 17000 << cleanText << 5 << 1 << true;
+        QTest::newRow("clean, other request") << "timClean" << 17000 << feedText << 5 << 1 << true;
+        QTest::newRow("play") << "timPlay" << 38000 << playText << 4 << 0 << true;
+        QTest::newRow("play, other request") << "timPlay" << 38000 << cleanText << 4 << 0 << true;
+        QTest::newRow("sick") << "timSick" << 17000 << sickText << 15 << 0 << true;
+        QTest::newRow("sick, other request") << "timSick" << 17000 << feedText << 15 << 0 << true;
+    }
+    void penalties() {
+        QFETCH(QString, timerName);
+        QFETCH(int, interval);
+        QFETCH(QString, standing);
+        QFETCH(int, penalty);
+        QFETCH(int, dirtyStep);
+        QFETCH(bool, keepsRunning);
+        TestProgram t(
+            adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=0")}));
+        FrmMain *window = loadPet(t);
+        window->stopScheduleAndWalk();
+        window->setNeed(standing);
+        Timer *needTimer = timer(window, timerName);
+        Timer *timFeed = timer(window, QStringLiteral("timFeed"));
+        needTimer->setEnabled(true);
+        // The feed timer runs too, due just after this timer's tick, which stops it.
+        if (needTimer != timFeed) {
+            t.clock().advance(interval - 16999);
+            timFeed->setEnabled(true);
+            t.clock().advance(16999);
+        } else {
+            t.clock().advance(interval);
+        }
+        QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(10 + penalty));
+        QCOMPARE(t.program().counters().neglect, int16_t(10 + penalty));
+        QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(dirtyStep));
+        QVERIFY(!timFeed->isEnabled());
+        QCOMPARE(needTimer->isEnabled(), keepsRunning);
+
+        t.clock().advance(interval);
+        const int ticks = keepsRunning ? 2 : 1;
+        QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(10 + ticks * penalty));
+        QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(ticks * dirtyStep));
+
+        window->setNeed(QString());
+        needTimer->setEnabled(true);
+        t.clock().advance(interval);
+        QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(10 + ticks * penalty));
+        QVERIFY(!needTimer->isEnabled());
+        QCOMPARE(t.alerts().beeps, 0);
+        QVERIFY(t.alerts().messages.isEmpty());
+    }
+
+    // A clean tick that brings the dirty-pen count to 3, 8, 14 or 19 posts the sick request
+    // with a beep and adds 15 more.
+    void dirtyPenMakesSick_data() {
+        QTest::addColumn<int>("dirtyBefore");
+        QTest::addColumn<bool>("sick");
+        for (int before : {2, 7, 13, 18})
+            QTest::addRow("%d to %d", before, before + 1) << before << true;
+        for (int before : {0, 3, 8, 19})
+            QTest::addRow("%d to %d", before, before + 1) << before << false;
+    }
+    void dirtyPenMakesSick() {
+        QFETCH(int, dirtyBefore);
+        QFETCH(bool, sick);
+        TestProgram t(adoptedPet(
+            {QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=%1").arg(dirtyBefore)}));
+        FrmMain *window = loadPet(t);
+        window->stopScheduleAndWalk();
+        window->setNeed(cleanText);
+        timer(window, QStringLiteral("timClean"))->setEnabled(true);
+        t.clock().advance(17000);
+        QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(dirtyBefore + 1));
+        QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(sick ? 30 : 15));
+        QCOMPARE(window->need(), sick ? sickText : cleanText);
+        QCOMPARE(t.alerts().beeps, sick ? 1 : 0);
+        QCOMPARE(timer(window, QStringLiteral("timSick"))->isEnabled(), sick);
+    }
+
+    // A sickness healed before the next clean tick is posted once more by that tick, which
+    // finds the label empty and stops the clean timer.
+    void sicknessHealedBeforeTheNextCleanTick() {
+        TestProgram t(
+            adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=2")}));
+        FrmMain *window = loadPet(t);
+        window->stopScheduleAndWalk();
+        window->setNeed(cleanText);
+        Timer *timClean = timer(window, QStringLiteral("timClean"));
+        timClean->setEnabled(true);
+        t.clock().advance(17000);
+        QCOMPARE(window->need(), sickText);
+        QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(30));
+
+        window->findChild<QAbstractButton *>(QStringLiteral("cmdSick"))->click();
+        QCOMPARE(t.alerts().messages, QStringList{QStringLiteral("I feel much better thanks")});
+        QCOMPARE(window->need(), QString());
+
+        // Clean first: posts the sickness again (+15); then the sick timer sees it (+15).
+        t.clock().advance(17000);
+        QVERIFY(!timClean->isEnabled());
+        QCOMPARE(window->need(), sickText);
+        QCOMPARE(t.alerts().beeps, 2);
+        QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(3));
+        QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(60));
+    }
+
+    // The pet dies when a need tick leaves the neglect score above 381, not at 381.
+    void deathLimit_data() {
+        QTest::addColumn<int>("neglectBefore");
+        QTest::addColumn<bool>("dies");
+        QTest::newRow("381 lives") << 377 << false;
+        QTest::newRow("382 dies") << 378 << true;
+    }
+    void deathLimit() {
+        QFETCH(int, neglectBefore);
+        QFETCH(bool, dies);
+        TestProgram t(adoptedPet({QStringLiteral("intCounter2=%1").arg(neglectBefore)}));
+        FrmMain *window = loadPet(t);
+        window->stopScheduleAndWalk();
+        window->setNeed(playText);
+        timer(window, QStringLiteral("timPlay"))->setEnabled(true);
+        t.clock().advance(38000);
+        t.settle();
+        QCOMPARE(t.alerts().messages, dies ? QStringList{deathText} : QStringList());
+        QCOMPARE(t.windows().loadedCount(), dies ? 0 : 1);
+        QCOMPARE(t.ended(), dies);
+        if (!dies)
+            QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(381));
+    }
+
+    // Death erases the record, stops every timer and closes every window, even when the
+    // dying tick would have made the pet sick; a second death cannot start while the
+    // message waits.
+    void deathLeavesNothingBehind() {
+        TestProgram t(
+            adoptedPet({QStringLiteral("intCounter2=377"), QStringLiteral("intCounter3=2")}));
+        t.windows().registerForm(QStringLiteral("frmStandIn"),
+                                 [](Program &p) { return new StandIn(p); });
+        QPointer<FrmMain> window = loadPet(t);
+        window->setNeed(cleanText);
+        for (const char *name : {"timClean", "timPlay", "timSick"})
+            timer(window, QLatin1StringView(name))->setEnabled(true);
+        t.windows().hide(QStringLiteral("frmMain"));
+        t.windows().show(QStringLiteral("frmStandIn"));
+
+        QString needWhileWaiting;
+        t.alerts().whileWaiting = [&](const QString &) {
+            needWhileWaiting = window->need();
+            t.clock().advance(10 * 60 * 1000);
+        };
+        t.clock().advance(17000);
+
+        QCOMPARE(t.alerts().messages, QStringList{deathText});
+        QCOMPARE(needWhileWaiting, cleanText);
+        QCOMPARE(t.alerts().beeps, 0);
+        QVERIFY(window);
+        for (const Timer *each : window->findChildren<Timer *>())
+            QVERIFY2(!each->isEnabled(), qPrintable(each->objectName()));
+        QCOMPARE(t.windows().loadedCount(), 0);
+        QFile file(t.settingsFile());
+        if (file.open(QIODevice::ReadOnly))
+            QCOMPARE(file.readAll().trimmed(), QByteArray());
+        QCOMPARE(t.record().get(QStringLiteral("Name")), QString());
+
+        t.settle();
+        QVERIFY(!window);
+        QVERIFY(t.ended());
+        t.clock().advance(60 * 60 * 1000);
+        QCOMPARE(t.alerts().messages.size(), 1);
+        if (file.open(QIODevice::ReadOnly))
+            QCOMPARE(file.readAll().trimmed(), QByteArray());
+    }
+};
+
+QTEST_MAIN(TestNeedSchedule)
+#include "test_needschedule.moc"
