@@ -35,9 +35,9 @@ void GameWindow::applyGameDesign(const QString &caption, int clientWidth, int cl
 }
 
 void GameWindow::placeStart(QPoint designAt) {
-    m_cmdStart = place(new QPushButton(QStringLiteral("START")), QStringLiteral("cmdStart"),
-                       at(designAt.x(), designAt.y(), 1000, 510));
-    connect(m_cmdStart, &QPushButton::clicked, this, &GameWindow::cmdStart_Click);
+    auto *cmdStart = place(new QPushButton(QStringLiteral("START")), QStringLiteral("cmdStart"),
+                           at(designAt.x(), designAt.y(), 1000, 510));
+    connect(cmdStart, &QPushButton::clicked, this, &GameWindow::cmdStart_Click);
 }
 
 void GameWindow::placeDone(QPoint designAt) {

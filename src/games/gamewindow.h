@@ -39,6 +39,5 @@ protected:
     // Empties the pet window's need label, whatever it shows.
     void answerPlayRequest();
 
-    QPushButton *m_cmdStart = nullptr;
     QPushButton *m_cmdDone = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "toolkit/twips.h"
 
 #include <QMenuBar>
+#include <QPointer>
 
 // The frame that all six games share, played through the die game where one game will do.
 class TestGameFrame : public QObject {
@@ -184,6 +185,33 @@ private slots:
         QCOMPARE(whileWaiting, QStringList({"done 0, need " + playRequest}));
         QVERIFY(cmdDone->isEnabled());
         QCOMPARE(petWindow(t)->need(), QString());
+    }
+
+    // A game closed while its result waits (the pet's death closes every window) does
+    // nothing more after OK, even once it has been freed.
+    void closedWhileMessageWaits() {
+        TestProgram t(petWithToy(QStringLiteral("Dice")));
+        Form *game = openGame(t, QStringLiteral("frmDie"));
+        click(game, QStringLiteral("cmdStart"));
+        t.alerts().whileWaiting = [&](const QString &) {
+            t.windows().unload(game);
+            t.settle();
+        };
+        QPointer<Form> watched = game;
+        click(game, QStringLiteral("lbl1"));
+        QVERIFY(!watched);
+        QCOMPARE(petWindow(t)->need(), playRequest);
+        QCOMPARE(t.record().get(QStringLiteral("intCounter5")), QStringLiteral("1"));
+    }
+
+    // Closing a game never loads a pet window that is no longer there.
+    void closingWithoutPetWindow() {
+        TestProgram t(petWithToy(QStringLiteral("Dice")));
+        Form *game = t.windows().show(QStringLiteral("frmDie"));
+        game->close();
+        t.settle();
+        QVERIFY(!t.windows().find(QStringLiteral("frmMain")));
+        QVERIFY(t.ended());
     }
 
     void winClearsWhateverLabelShows_data() {
