@@ -10,6 +10,7 @@
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -28,7 +29,9 @@ FrmMain::FrmMain(Program &program)
                  .minimiseButton = true});
 
     fraPlayPen = place(new QGroupBox, QStringLiteral("fraPlayPen"), at(0, 0, 4935, 3495));
-    Picture1 = place(new QWidget, QStringLiteral("Picture1"), at(120, 240, 4730, 3185), fraPlayPen);
+    Picture1 = place(new QFrame, QStringLiteral("Picture1"), at(120, 240, 4730, 3185), fraPlayPen);
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setLineWidth(2);
     imgPet = place(new QLabel, QStringLiteral("imgPet"),
                    at(PenWalk::designLeft, PenWalk::designTop, 615, 495), Picture1);
     imgPet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -76,6 +79,11 @@ FrmMain::FrmMain(Program &program)
     connect(timMover, &Timer::timeout, this, &FrmMain::timMover_Timer);
 
     buildMenus();
+
+    // A frame's caption sits on its top line, as in the design, not above it.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); margin-top: 0.55em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
 }
 
 void FrmMain::buildMenus() {

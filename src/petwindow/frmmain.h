@@ -9,6 +9,7 @@
 #include <array>
 
 class QAction;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -76,7 +77,7 @@ private:
     bool messageAndCarryOn(const QString &text);
 
     QGroupBox *fraPlayPen;
-    QWidget *Picture1;
+    QFrame *Picture1;
     QLabel *imgPet;
     PictureButton *cmdFeed;
     PictureButton *cmdPlay;
