@@ -7,6 +7,7 @@
 #include "toolkit/program.h"
 #include "version.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ FrmAbout::FrmAbout(Program &program)
                  .clientHeight = 2820,
                  .placement = Placement::Centred});
     // The design sets no icon of its own, so the window carries the application's.
-    setWindowIcon(QIcon());
+    setWindowIcon(QApplication::windowIcon());
 
     place(caption(QStringLiteral("Moxikin 2"), comic(21.75, true)), QStringLiteral("Label1"),
           at(240, 0, 4215, 615));
