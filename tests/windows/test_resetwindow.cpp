@@ -102,10 +102,11 @@ private slots:
     void closedWhileMessageWaits() {
         TestProgram t(petRecord);
         auto *reset = openReset(t);
+        // As the death does it: the other windows first, the pet window last.
         t.alerts().whileWaiting = [&t](const QString &) {
             t.record().deleteApplicationEntry();
-            for (const QString &name : t.windows().loadedNames())
-                t.windows().unload(name);
+            t.windows().unload(QStringLiteral("frmReset"));
+            t.windows().unload(QStringLiteral("frmMain"));
             t.settle();
         };
         reset->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
