@@ -65,6 +65,7 @@ private:
 
     void ShowPetPicture();
     bool PostSickNeed();
+    void announceRequest();
     void PetDies();
     void OpenToyGame();
     void needTimerTick(Need need);

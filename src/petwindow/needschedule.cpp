@@ -3,6 +3,7 @@
 
 #include "record/counter.h"
 #include "record/petrecord.h"
+#include "toolkit/alerts.h"
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
 
@@ -36,7 +37,7 @@ void FrmMain::timCounter_Timer() {
             needTimer(posting->need)->setEnabled(true);
             if (!yieldAndCarryOn())
                 return;
-            program().beep();
+            announceRequest();
         }
     }
     if (schedule == NeedSchedule::cycleLength)
@@ -49,8 +50,25 @@ bool FrmMain::PostSickNeed() {
     timSick->setEnabled(true);
     if (!yieldAndCarryOn())
         return false;
-    program().beep();
+    announceRequest();
     return true;
+}
+
+void FrmMain::announceRequest()
+{
+    program().beep();
+    // Behind another window or minimised, the label cannot be seen: tell the desktop too.
+    if (isVisible() && !isMinimized())
+        return;
+    const QPointer<FrmMain> self(this);
+    program().alerts().notify(need(), m_name, [self] {
+        // Only when the pet window is the one window open; otherwise the side or game window
+        // in front brings it back as it closes.
+        if (self && self->program().windows().loadedCount() == 1) {
+            self->showNormal();
+            self->activateWindow();
+        }
+    });
 }
 
 void FrmMain::needTimerTick(Need need) {
