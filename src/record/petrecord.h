@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 // The pet record: every value the game keeps between runs, as texts in the section
 // "Pet Data" of one INI file per application name. Keys match without regard to case.
@@ -17,6 +18,7 @@ public:
     static QString defaultFilePath(const QString &applicationName);
 
     explicit PetRecord(const QString &filePath);
+    ~PetRecord();
 
     QString filePath() const { return m_filePath; }
 
@@ -37,8 +39,10 @@ public:
 private:
     QString storedKey(const QString &key) const;
     bool commit();
+    void openSettings();
+    void clearStaleLock() const;
 
     QString m_filePath;
-    mutable QSettings m_settings;
+    std::unique_ptr<QSettings> m_settings;
     std::function<void(const QString &)> m_onSaveFailure;
 };
