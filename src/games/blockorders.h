@@ -23,11 +23,13 @@ inline constexpr std::array<BlockOrder, 6> blockOrders{{
 }};
 
 // The order of a turn, or nullptr for a turn outside 1 to 6.
-constexpr const BlockOrder *blockOrderOf(int16_t turn) {
+constexpr const BlockOrder *blockOrderOf(int16_t turn)
+{
     return turn >= 1 && turn <= 6 ? &blockOrders[turn - 1] : nullptr;
 }
 
-constexpr bool answerFollowsOrder(const BlockOrder &order) {
+constexpr bool answerFollowsOrder(const BlockOrder &order)
+{
     for (std::size_t i = 0; i < order.blocks.size(); ++i) {
         if (order.answer[i] != 'A' + order.blocks[i] - 1)
             return false;

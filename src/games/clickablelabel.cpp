@@ -5,7 +5,8 @@
 
 ClickableLabel::ClickableLabel(const QPixmap &picture, const QString &accessibleName,
                                QWidget *parent)
-    : QLabel(parent) {
+    : QLabel(parent)
+{
     setPixmap(picture);
     setAlignment(Qt::AlignCenter);
     setAccessibleName(accessibleName);
@@ -13,18 +14,21 @@ ClickableLabel::ClickableLabel(const QPixmap &picture, const QString &accessible
 
 ClickableLabel::ClickableLabel(const QString &caption, const QFont &font,
                                const QString &accessibleName, QWidget *parent)
-    : QLabel(caption, parent) {
+    : QLabel(caption, parent)
+{
     setFont(font);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAccessibleName(accessibleName);
 }
 
-void ClickableLabel::mousePressEvent(QMouseEvent *event) {
+void ClickableLabel::mousePressEvent(QMouseEvent *event)
+{
     m_pressed = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void ClickableLabel::mouseReleaseEvent(QMouseEvent *event) {
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
     const bool click = m_pressed && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     m_pressed = false;

@@ -5,7 +5,8 @@
 
 // A picture or a caption that takes clicks, as the games' choices do. Hidden or disabled it
 // raises no click, and disabled it shows greyed.
-class ClickableLabel : public QLabel {
+class ClickableLabel : public QLabel
+{
     Q_OBJECT
 public:
     ClickableLabel(const QPixmap &picture, const QString &accessibleName,

@@ -13,7 +13,8 @@
 #include <QPushButton>
 
 FrmBlocks::FrmBlocks(Program &program)
-    : GameWindow(program) {
+    : GameWindow(program)
+{
     applyGameDesign(QStringLiteral("The Blocks Game"), 3660, 2460);
 
     constexpr std::array pictures{Picture::BlockA, Picture::BlockB, Picture::BlockC,
@@ -48,7 +49,8 @@ FrmBlocks::FrmBlocks(Program &program)
     placeDone({2640, 1920});
 }
 
-void FrmBlocks::Form_Load() {
+void FrmBlocks::Form_Load()
+{
     GameWindow::Form_Load();
     for (QLabel *block : m_blocks)
         block->hide();
@@ -56,24 +58,28 @@ void FrmBlocks::Form_Load() {
         frmMain->stopScheduleAndWalk();
 }
 
-void FrmBlocks::Form_Unload() {
+void FrmBlocks::Form_Unload()
+{
     // Left stopped, the pet would never ask for anything or move again in this run.
     if (auto *frmMain = program().windows().find<FrmMain>(QStringLiteral("frmMain")))
         frmMain->resumeScheduleAndWalk();
     GameWindow::Form_Unload();
 }
 
-void FrmBlocks::cmdStart_Click() {
+void FrmBlocks::cmdStart_Click()
+{
     StartTurnTimer();
     m_cmdFinish->show();
 }
 
-void FrmBlocks::StartTurnTimer() {
+void FrmBlocks::StartTurnTimer()
+{
     if (blockOrderOf(turn()))
         m_timGame[turn() - 1]->setEnabled(true);
 }
 
-void FrmBlocks::displayTick(int16_t timerTurn) {
+void FrmBlocks::displayTick(int16_t timerTurn)
+{
     for (int block : blockOrderOf(timerTurn)->blocks) {
         if (m_blocks[block - 1]->isHidden()) {
             m_blocks[block - 1]->show();
@@ -84,12 +90,14 @@ void FrmBlocks::displayTick(int16_t timerTurn) {
     m_timGame[timerTurn - 1]->setEnabled(false);
 }
 
-void FrmBlocks::cmdFinish_Click() {
+void FrmBlocks::cmdFinish_Click()
+{
     if (const BlockOrder *order = blockOrderOf(turn()))
         CheckAnswer(*order);
 }
 
-void FrmBlocks::CheckAnswer(const BlockOrder &order) {
+void FrmBlocks::CheckAnswer(const BlockOrder &order)
+{
     const QString answer = m_txtAnswer->text();
     const QString capitals = QLatin1String(order.answer);
     const bool right = answer == capitals || answer == capitals.toLower();

@@ -13,7 +13,8 @@ struct BlockOrder;
 
 // The blocks game: six lettered blocks appear one by one in the turn's order, and the
 // player types the letters in that order.
-class FrmBlocks : public GameWindow {
+class FrmBlocks : public GameWindow
+{
     Q_OBJECT
 public:
     explicit FrmBlocks(Program &program);

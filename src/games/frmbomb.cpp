@@ -12,7 +12,8 @@ struct Place {
 } // namespace
 
 FrmBomb::FrmBomb(Program &program)
-    : GameWindow(program) {
+    : GameWindow(program)
+{
     applyGameDesign(QStringLiteral("Bomb Game"), 3645, 5100);
 
     const std::array<Place, 6> bombs{{
@@ -70,12 +71,14 @@ FrmBomb::FrmBomb(Program &program)
     placeDone({2520, 4560});
 }
 
-void FrmBomb::cmdStart_Click() {
+void FrmBomb::cmdStart_Click()
+{
     for (ClickableLabel *wire : m_wires)
         wire->show();
 }
 
-void FrmBomb::cut(int wire) {
+void FrmBomb::cut(int wire)
+{
     const Outcome outcome = outcomeOf(turn(), wire);
     // A loss sets the bombs off before its message, so the player sees them while it waits.
     if (outcome == Outcome::Loss) {

@@ -9,7 +9,8 @@ class ClickableLabel;
 class QLabel;
 
 // The bomb game: cut the one wire of three that stops the bombs.
-class FrmBomb : public GameWindow {
+class FrmBomb : public GameWindow
+{
     Q_OBJECT
 public:
     explicit FrmBomb(Program &program);

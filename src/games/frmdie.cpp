@@ -6,7 +6,8 @@
 #include "toolkit/pictures.h"
 
 FrmDie::FrmDie(Program &program)
-    : GameWindow(program) {
+    : GameWindow(program)
+{
     applyGameDesign(QStringLiteral("The Die Game"), 3105, 3405, Placement::SystemDefault);
 
     m_imgDie = place(new QLabel, QStringLiteral("imgDie"), at(1200, 360, 480, 480));
@@ -40,13 +41,15 @@ FrmDie::FrmDie(Program &program)
     placeDone({2040, 2880});
 }
 
-void FrmDie::cmdStart_Click() {
+void FrmDie::cmdStart_Click()
+{
     m_imgDie->show();
     for (ClickableLabel *number : m_numbers)
         number->setEnabled(true);
 }
 
-void FrmDie::guess(int number) {
+void FrmDie::guess(int number)
+{
     report(outcomeOf(turn(), number), QStringLiteral("Good Guess!!!"),
            QStringLiteral("Wrong Guess"));
 }

@@ -9,7 +9,8 @@ class ClickableLabel;
 class QLabel;
 
 // The die game: guess which of six numbers the die will roll.
-class FrmDie : public GameWindow {
+class FrmDie : public GameWindow
+{
     Q_OBJECT
 public:
     explicit FrmDie(Program &program);

@@ -7,7 +7,8 @@
 #include <QGroupBox>
 
 FrmEightball::FrmEightball(Program &program)
-    : GameWindow(program) {
+    : GameWindow(program)
+{
     applyGameDesign(QStringLiteral("EightBall Game"), 4785, 6165);
 
     auto *fra2 = place(new QGroupBox, QStringLiteral("fra2"), at(0, 0, 4695, 5535));
@@ -45,13 +46,15 @@ FrmEightball::FrmEightball(Program &program)
     placeDone({3720, 5640});
 }
 
-void FrmEightball::cmdStart_Click() {
+void FrmEightball::cmdStart_Click()
+{
     m_imgBall->show();
     for (ClickableLabel *pocket : m_pockets)
         pocket->setEnabled(true);
 }
 
-void FrmEightball::shoot(int pocket) {
+void FrmEightball::shoot(int pocket)
+{
     report(outcomeOf(turn(), pocket), QStringLiteral("Good Shot!!!"),
            QStringLiteral("Missed The Hole"));
 }

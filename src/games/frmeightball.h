@@ -9,7 +9,8 @@ class ClickableLabel;
 class QLabel;
 
 // The eightball game: guess which of the six pockets the ball will drop into.
-class FrmEightball : public GameWindow {
+class FrmEightball : public GameWindow
+{
     Q_OBJECT
 public:
     explicit FrmEightball(Program &program);

@@ -5,7 +5,8 @@
 #include "toolkit/pictures.h"
 
 FrmMarbels::FrmMarbels(Program &program)
-    : GameWindow(program) {
+    : GameWindow(program)
+{
     applyGameDesign(QStringLiteral("The Marbels Game"), 2865, 3060);
 
     // Left to right; the choice is the digit of the name, not the place in the row.
@@ -42,13 +43,15 @@ FrmMarbels::FrmMarbels(Program &program)
     placeDone({1800, 2520});
 }
 
-void FrmMarbels::cmdStart_Click() {
+void FrmMarbels::cmdStart_Click()
+{
     m_imgMarbels->show();
     for (ClickableLabel *marble : m_marbles)
         marble->setEnabled(true);
 }
 
-void FrmMarbels::pick(int marble) {
+void FrmMarbels::pick(int marble)
+{
     report(outcomeOf(turn(), marble), QStringLiteral("Correct Colour"),
            QStringLiteral("Wrong Colour"));
 }

@@ -9,7 +9,8 @@ class ClickableLabel;
 class QLabel;
 
 // The marbles game: guess the colour of the next marble out of the bag.
-class FrmMarbels : public GameWindow {
+class FrmMarbels : public GameWindow
+{
     Q_OBJECT
 public:
     explicit FrmMarbels(Program &program);

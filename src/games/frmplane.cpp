@@ -5,7 +5,8 @@
 #include "toolkit/pictures.h"
 
 FrmPlane::FrmPlane(Program &program)
-    : GameWindow(program) {
+    : GameWindow(program)
+{
     applyGameDesign(QStringLiteral("The Plane Game"), 2655, 3660);
 
     m_imgPlane = place(new QLabel, QStringLiteral("imgPlane"), at(1080, 120, 480, 480));
@@ -36,13 +37,15 @@ FrmPlane::FrmPlane(Program &program)
     placeDone({1560, 3120});
 }
 
-void FrmPlane::cmdStart_Click() {
+void FrmPlane::cmdStart_Click()
+{
     m_imgPlane->show();
     for (ClickableLabel *runway : m_runways)
         runway->setEnabled(true);
 }
 
-void FrmPlane::land(int runway) {
+void FrmPlane::land(int runway)
+{
     report(outcomeOf(turn(), runway), QStringLiteral("You Landed The Plane"),
            QStringLiteral("The Plane Couldnt Land"));
 }

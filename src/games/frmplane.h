@@ -9,7 +9,8 @@ class ClickableLabel;
 class QLabel;
 
 // The plane game: guess which of three runways is safe to land on.
-class FrmPlane : public GameWindow {
+class FrmPlane : public GameWindow
+{
     Q_OBJECT
 public:
     explicit FrmPlane(Program &program);

@@ -10,7 +10,8 @@ class QPushButton;
 
 // What the six toy games share: the turn counter read at load, START and DONE, the
 // reporting of a result, the "Instructions" menu and the way back to the pet window.
-class GameWindow : public Form {
+class GameWindow : public Form
+{
     Q_OBJECT
 public:
     explicit GameWindow(Program &program);

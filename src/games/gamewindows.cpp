@@ -9,7 +9,8 @@
 #include "games/frmplane.h"
 #include "toolkit/windowregistry.h"
 
-void registerGameWindows(WindowRegistry &windows) {
+void registerGameWindows(WindowRegistry &windows)
+{
     windows.registerForm(QStringLiteral("frmDie"), [](Program &p) { return new FrmDie(p); });
     windows.registerForm(QStringLiteral("frmEightball"),
                          [](Program &p) { return new FrmEightball(p); });

@@ -20,7 +20,8 @@ inline constexpr std::array<OutcomeRow, 3> outcomePattern{{
 enum class Outcome { None, Win, Loss };
 
 // A turn outside 1 to 6 has no row and so no result; nor does a choice outside 1 to 6.
-constexpr Outcome outcomeOf(int16_t turn, int choice) {
+constexpr Outcome outcomeOf(int16_t turn, int choice)
+{
     if (turn < 1 || turn > 6)
         return Outcome::None;
     for (const OutcomeRow &row : outcomePattern) {

@@ -7,23 +7,28 @@
 #include "record/petrecord.h"
 #include "toolkit/program.h"
 
-void FrmMain::cmdFeed_Click() {
+void FrmMain::cmdFeed_Click()
+{
     careClick(CareButtons::of(Need::Feed));
 }
 
-void FrmMain::cmdClean_Click() {
+void FrmMain::cmdClean_Click()
+{
     careClick(CareButtons::of(Need::Clean));
 }
 
-void FrmMain::cmdSick_Click() {
+void FrmMain::cmdSick_Click()
+{
     careClick(CareButtons::of(Need::Sick));
 }
 
-void FrmMain::cmdPlay_Click() {
+void FrmMain::cmdPlay_Click()
+{
     careClick(CareButtons::of(Need::Play));
 }
 
-void FrmMain::careClick(const CareButton &button) {
+void FrmMain::careClick(const CareButton &button)
+{
     if (need() != QLatin1StringView(button.sentence)) {
         if (!messageAndCarryOn(QString::fromLatin1(button.refusal)))
             return;
@@ -45,7 +50,8 @@ void FrmMain::careClick(const CareButton &button) {
     yieldAndCarryOn();
 }
 
-void FrmMain::OpenToyGame() {
+void FrmMain::OpenToyGame()
+{
     const QString window = ToyGames::windowFor(program().record().get(QStringLiteral("Toy")));
     if (window.isEmpty())
         return;

@@ -28,7 +28,8 @@ constexpr std::array table{
                "I feel much better thanks", "I am not sick!"},
 };
 
-constexpr const CareButton &of(Need need) {
+constexpr const CareButton &of(Need need)
+{
     return table[int(need)];
 }
 

@@ -20,7 +20,8 @@
 FrmMain::FrmMain(Program &program)
     : Form(program)
     , m_petLeft(PenWalk::designLeft)
-    , m_petTop(PenWalk::designTop) {
+    , m_petTop(PenWalk::designTop)
+{
     applyDesign({.caption = QStringLiteral("Pets Name"),
                  .border = Border::FixedSingle,
                  .clientWidth = 4980,
@@ -86,7 +87,8 @@ FrmMain::FrmMain(Program &program)
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
 }
 
-void FrmMain::buildMenus() {
+void FrmMain::buildMenus()
+{
     QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     addMenuItem(mnuFile, QStringLiteral("mnuPetstat"), QStringLiteral("Pet Statistics"),
@@ -107,7 +109,8 @@ void FrmMain::buildMenus() {
 }
 
 QAction *FrmMain::addMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                              const QString &window, void (FrmMain::*handler)()) {
+                              const QString &window, void (FrmMain::*handler)())
+{
     QAction *item = menu->addAction(caption);
     item->setObjectName(name);
     connect(item, &QAction::triggered, this, handler);
@@ -116,35 +119,42 @@ QAction *FrmMain::addMenuItem(QMenu *menu, const QString &name, const QString &c
 }
 
 // A menu item whose window is not part of the program offers nothing it cannot open.
-void FrmMain::enableMenuItems() {
+void FrmMain::enableMenuItems()
+{
     for (const auto &[item, window] : std::as_const(m_menuWindows))
         item->setEnabled(program().windows().isRegistered(window));
 }
 
-void FrmMain::openSideWindow(const QString &window) {
+void FrmMain::openSideWindow(const QString &window)
+{
     if (!program().windows().isRegistered(window))
         return;
     hide();
     program().windows().show(window);
 }
 
-void FrmMain::mnuPetstat_Click() {
+void FrmMain::mnuPetstat_Click()
+{
     openSideWindow(QStringLiteral("frmPetstats"));
 }
 
-void FrmMain::intInt_Click() {
+void FrmMain::intInt_Click()
+{
     openSideWindow(QStringLiteral("frmHelp"));
 }
 
-void FrmMain::mnuResetpet_Click() {
+void FrmMain::mnuResetpet_Click()
+{
     openSideWindow(QStringLiteral("frmReset"));
 }
 
-void FrmMain::mnuAboutMox_Click() {
+void FrmMain::mnuAboutMox_Click()
+{
     openSideWindow(QStringLiteral("frmAbout"));
 }
 
-void FrmMain::Form_Load() {
+void FrmMain::Form_Load()
+{
     m_name = program().record().get(QStringLiteral("Name"));
     m_town = program().record().get(QStringLiteral("Country"));
     setWindowTitle(QLatin1Char(' ') + m_name + QStringLiteral(" in ") + m_town);
@@ -155,7 +165,8 @@ void FrmMain::Form_Load() {
     ShowPetPicture();
 }
 
-void FrmMain::ShowPetPicture() {
+void FrmMain::ShowPetPicture()
+{
     const QString animal = program().record().get(QStringLiteral("Animal"));
     if (const auto picture = PetPictures::pictureFor(animal)) {
         imgPet->setPixmap(Pictures::pixmap(*picture));
@@ -164,33 +175,39 @@ void FrmMain::ShowPetPicture() {
     program().yield();
 }
 
-QString FrmMain::need() const {
+QString FrmMain::need() const
+{
     return lblNeed->text();
 }
 
-void FrmMain::setNeed(const QString &text) {
+void FrmMain::setNeed(const QString &text)
+{
     lblNeed->setText(text);
 }
 
-void FrmMain::stopScheduleAndWalk() {
+void FrmMain::stopScheduleAndWalk()
+{
     timCounter->setEnabled(false);
     timMover->setEnabled(false);
 }
 
-void FrmMain::resumeScheduleAndWalk() {
+void FrmMain::resumeScheduleAndWalk()
+{
     if (m_dying || isUnloading())
         return;
     timCounter->setEnabled(true);
     timMover->setEnabled(true);
 }
 
-void FrmMain::movePet(int left, int top) {
+void FrmMain::movePet(int left, int top)
+{
     m_petLeft = left;
     m_petTop = top;
     imgPet->move(twipsToPixels(left), twipsToPixels(top));
 }
 
-bool FrmMain::yieldAndCarryOn() {
+bool FrmMain::yieldAndCarryOn()
+{
     // Pending events may unload this window, and the deferred delete may run before we
     // are back: look at it only through a guarded pointer.
     const QPointer<FrmMain> self(this);
@@ -198,7 +215,8 @@ bool FrmMain::yieldAndCarryOn() {
     return self && !self->m_dying && !self->isUnloading();
 }
 
-bool FrmMain::messageAndCarryOn(const QString &text) {
+bool FrmMain::messageAndCarryOn(const QString &text)
+{
     const QPointer<FrmMain> self(this);
     program().message(text);
     return self && !self->m_dying && !self->isUnloading();

@@ -19,7 +19,8 @@ struct CareButton;
 // The pet window: the pet walking about its play pen, the pending request, the four care
 // buttons and the menus to the side windows. It is loaded once per run and only hidden
 // while a side or game window is in front, so its timers keep running behind them.
-class FrmMain : public Form {
+class FrmMain : public Form
+{
     Q_OBJECT
 public:
     explicit FrmMain(Program &program);

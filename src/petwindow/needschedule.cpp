@@ -14,12 +14,14 @@ const QString neglectKey = QStringLiteral("intCounter2");
 const QString dirtyPenKey = QStringLiteral("intCounter3");
 } // namespace
 
-Timer *FrmMain::needTimer(Need need) const {
+Timer *FrmMain::needTimer(Need need) const
+{
     const std::array timers{timFeed, timClean, timPlay, timSick};
     return timers[int(need)];
 }
 
-void FrmMain::timCounter_Timer() {
+void FrmMain::timCounter_Timer()
+{
     if (m_dying)
         return;
     std::array<QString, 4> texts;
@@ -45,7 +47,8 @@ void FrmMain::timCounter_Timer() {
     yieldAndCarryOn();
 }
 
-bool FrmMain::PostSickNeed() {
+bool FrmMain::PostSickNeed()
+{
     setNeed(program().record().get(QLatin1StringView(NeedSchedule::recordKey(Need::Sick))));
     timSick->setEnabled(true);
     if (!yieldAndCarryOn())
@@ -71,7 +74,8 @@ void FrmMain::announceRequest()
     });
 }
 
-void FrmMain::needTimerTick(Need need) {
+void FrmMain::needTimerTick(Need need)
+{
     if (m_dying)
         return;
     const NeedSchedule::Penalty &penalty = NeedSchedule::penaltyOf(need);
@@ -114,7 +118,8 @@ void FrmMain::needTimerTick(Need need) {
     yieldAndCarryOn();
 }
 
-void FrmMain::PetDies() {
+void FrmMain::PetDies()
+{
     if (m_dying)
         return;
     m_dying = true;

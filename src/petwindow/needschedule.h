@@ -9,7 +9,8 @@ enum class Need { Feed, Clean, Play, Sick };
 
 namespace NeedSchedule {
 
-constexpr const char *recordKey(Need need) {
+constexpr const char *recordKey(Need need)
+{
     constexpr std::array keys{"Feed", "Clean", "Play", "Sick"};
     return keys[int(need)];
 }
@@ -28,7 +29,8 @@ constexpr std::array postings{
 };
 constexpr int16_t cycleLength = 1400;
 
-constexpr const Posting *postingAt(int16_t count) {
+constexpr const Posting *postingAt(int16_t count)
+{
     for (const Posting &posting : postings) {
         if (posting.count == count)
             return &posting;
@@ -49,7 +51,8 @@ constexpr std::array penalties{
     Penalty{Need::Sick, 15, false},
 };
 
-constexpr const Penalty &penaltyOf(Need timer) {
+constexpr const Penalty &penaltyOf(Need timer)
+{
     return penalties[int(timer)];
 }
 
@@ -57,7 +60,8 @@ constexpr const Penalty &penaltyOf(Need timer) {
 constexpr std::array<int16_t, 4> dirtyPenThresholds{3, 8, 14, 19};
 constexpr int sicknessPenalty = 15;
 
-constexpr bool makesSick(int16_t dirtyPen) {
+constexpr bool makesSick(int16_t dirtyPen)
+{
     for (int16_t threshold : dirtyPenThresholds) {
         if (threshold == dirtyPen)
             return true;

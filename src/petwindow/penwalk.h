@@ -27,7 +27,8 @@ constexpr std::array steps{
 };
 
 // The step from a left, or none for a left off the walk.
-constexpr std::optional<Step> next(int left) {
+constexpr std::optional<Step> next(int left)
+{
     for (const Step &step : steps) {
         if (step.fromLeft == left)
             return step;

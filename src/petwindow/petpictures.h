@@ -30,7 +30,8 @@ constexpr std::array rows{
     Row{"Sq", Picture::Sq},       Row{"Omeba", Picture::Omeba},   Row{"Worm", Picture::Worm},
 };
 
-inline std::optional<Picture> pictureFor(const QString &animal) {
+inline std::optional<Picture> pictureFor(const QString &animal)
+{
     for (const Row &row : rows) {
         if (animal == QLatin1StringView(row.animal))
             return row.picture;

@@ -4,6 +4,7 @@
 #include "petwindow/frmmain.h"
 #include "toolkit/windowregistry.h"
 
-void registerPetWindows(WindowRegistry &windows) {
+void registerPetWindows(WindowRegistry &windows)
+{
     windows.registerForm(QStringLiteral("frmMain"), [](Program &p) { return new FrmMain(p); });
 }

@@ -19,7 +19,8 @@ constexpr std::array rows{
 };
 
 // The window's name, or the empty text for a toy in no row.
-inline QString windowFor(const QString &toy) {
+inline QString windowFor(const QString &toy)
+{
     for (const Row &row : rows) {
         if (toy == QLatin1StringView(row.toy))
             return QLatin1StringView(row.window);

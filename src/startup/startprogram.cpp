@@ -13,8 +13,7 @@
 void registerWindows(WindowRegistry &windows)
 {
     windows.registerForm(QStringLiteral("frmCrap"), [](Program &p) { return new FrmCrap(p); });
-    windows.registerForm(QStringLiteral("frmSplash"),
-                         [](Program &p) { return new FrmSplash(p); });
+    windows.registerForm(QStringLiteral("frmSplash"), [](Program &p) { return new FrmSplash(p); });
     registerWizardWindows(windows);
     registerPetWindows(windows);
     registerSideWindows(windows);

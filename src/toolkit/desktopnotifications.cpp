@@ -28,10 +28,11 @@ void DesktopNotifications::notify(const QString &summary, const QString &body,
 {
     if (!m_bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface,
-                                                       QStringLiteral("Notify"));
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("org.example.moxikin2")},
-                            {QStringLiteral("category"), QStringLiteral("im.received")}};
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    const QVariantMap hints{
+        {QStringLiteral("desktop-entry"), QStringLiteral("org.example.moxikin2")},
+        {QStringLiteral("category"), QStringLiteral("im.received")}};
     call << QStringLiteral("Moxikin 2") << uint(0) << QStringLiteral("org.example.moxikin2")
          << summary << body.toHtmlEscaped()
          << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << int(-1);

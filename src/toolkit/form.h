@@ -52,13 +52,13 @@ protected:
     Timer *addTimer(const QString &name, int intervalMs);
 
     // Places a control at its design rectangle (twips) inside parent, or the client area.
-    template<class W>
+    template <class W>
     W *place(W *widget, const QString &name, QRect designTwips, QWidget *parent = nullptr)
     {
         widget->setParent(parent ? parent : m_client);
         widget->setObjectName(name);
-        widget->setGeometry(twipsRect(designTwips.x(), designTwips.y(), designTwips.width(),
-                                      designTwips.height()));
+        widget->setGeometry(
+            twipsRect(designTwips.x(), designTwips.y(), designTwips.width(), designTwips.height()));
         return widget;
     }
 

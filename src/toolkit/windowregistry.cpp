@@ -6,8 +6,7 @@
 
 WindowRegistry::WindowRegistry(Program &program)
     : m_program(program)
-{
-}
+{}
 
 WindowRegistry::~WindowRegistry()
 {

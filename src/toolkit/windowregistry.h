@@ -33,7 +33,7 @@ public:
 
     // The loaded window of that name, or nullptr.
     Form *find(const QString &name) const;
-    template<class T>
+    template <class T>
     T *find(const QString &name) const
     {
         return qobject_cast<T *>(find(name));

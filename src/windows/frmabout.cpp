@@ -14,11 +14,13 @@
 
 namespace {
 
-QFont comic(qreal pointSize, bool bold = false) {
+QFont comic(qreal pointSize, bool bold = false)
+{
     return Fonts::design(QStringLiteral("Comic Sans MS"), pointSize, bold);
 }
 
-QLabel *caption(const QString &text, const QFont &font) {
+QLabel *caption(const QString &text, const QFont &font)
+{
     auto *label = new QLabel(text);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -27,7 +29,8 @@ QLabel *caption(const QString &text, const QFont &font) {
 }
 
 // A locked box: the text can be selected and copied, not changed.
-QLineEdit *lockedBox(const char *text) {
+QLineEdit *lockedBox(const char *text)
+{
     auto *box = new QLineEdit(QString::fromUtf8(text));
     box->setFont(comic(9.75));
     box->setReadOnly(true);
@@ -38,7 +41,8 @@ QLineEdit *lockedBox(const char *text) {
 } // namespace
 
 FrmAbout::FrmAbout(Program &program)
-    : Form(program) {
+    : Form(program)
+{
     applyDesign({.caption = QStringLiteral("About Moxikin 2"),
                  .border = Border::FixedSingle,
                  .clientWidth = 4680,
@@ -69,13 +73,15 @@ FrmAbout::FrmAbout(Program &program)
           frmContact);
 }
 
-void FrmAbout::Form_Load() {
+void FrmAbout::Form_Load()
+{
     lblVer->setText(QStringLiteral("Version %1.%2.%3")
                         .arg(Version::major)
                         .arg(Version::minor)
                         .arg(Version::revision));
 }
 
-void FrmAbout::Form_Unload() {
+void FrmAbout::Form_Unload()
+{
     program().windows().show(QStringLiteral("frmMain"));
 }

@@ -6,7 +6,8 @@
 class QLabel;
 
 // The program's name, version and the maker's contact details.
-class FrmAbout : public Form {
+class FrmAbout : public Form
+{
     Q_OBJECT
 public:
     explicit FrmAbout(Program &program);

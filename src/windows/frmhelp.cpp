@@ -10,7 +10,8 @@
 #include <QLabel>
 
 FrmHelp::FrmHelp(Program &program)
-    : Form(program) {
+    : Form(program)
+{
     applyDesign({.caption = QStringLiteral("What To Do With Your Moxikin"),
                  .border = Border::FixedSingle,
                  .clientWidth = 8340,
@@ -29,11 +30,13 @@ FrmHelp::FrmHelp(Program &program)
     }
 }
 
-void FrmHelp::Form_Load() {
+void FrmHelp::Form_Load()
+{
     setWindowTitle(QStringLiteral("What to do with ") +
                    program().record().get(QStringLiteral("Name")));
 }
 
-void FrmHelp::Form_Unload() {
+void FrmHelp::Form_Unload()
+{
     program().windows().show(QStringLiteral("frmMain"));
 }

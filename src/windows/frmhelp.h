@@ -4,7 +4,8 @@
 #include "toolkit/form.h"
 
 // How to look after the pet, in five sections, under a title that names it.
-class FrmHelp : public Form {
+class FrmHelp : public Form
+{
     Q_OBJECT
 public:
     explicit FrmHelp(Program &program);

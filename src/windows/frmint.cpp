@@ -11,7 +11,8 @@
 
 namespace {
 
-QLabel *hiddenLabel(const char *text, const QFont &font) {
+QLabel *hiddenLabel(const char *text, const QFont &font)
+{
     auto *label = new QLabel(QString::fromUtf8(text));
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -23,7 +24,8 @@ QLabel *hiddenLabel(const char *text, const QFont &font) {
 } // namespace
 
 FrmInt::FrmInt(Program &program)
-    : Form(program) {
+    : Form(program)
+{
     applyDesign({.caption = QStringLiteral("Game Instructions"),
                  .border = Border::FixedSingle,
                  .clientWidth = 4590,
@@ -46,7 +48,8 @@ FrmInt::FrmInt(Program &program)
     connect(cmdExit, &QPushButton::clicked, this, &FrmInt::cmdExit_Click);
 }
 
-void FrmInt::Form_Load() {
+void FrmInt::Form_Load()
+{
     const QString toy = program().record().get(QStringLiteral("Toy"));
     for (qsizetype i = 0; i < m_pairs.size(); ++i) {
         if (toy == QString::fromUtf8(GameInstructions::games[i].toy)) {
@@ -56,10 +59,12 @@ void FrmInt::Form_Load() {
     }
 }
 
-void FrmInt::Form_Unload() {
+void FrmInt::Form_Unload()
+{
     cmdExit_Click();
 }
 
-void FrmInt::cmdExit_Click() {
+void FrmInt::cmdExit_Click()
+{
     program().windows().unload(this);
 }

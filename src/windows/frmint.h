@@ -8,7 +8,8 @@
 class QLabel;
 
 // How to play the pet's toy game: of the six title and text pairs only the toy's shows.
-class FrmInt : public Form {
+class FrmInt : public Form
+{
     Q_OBJECT
 public:
     explicit FrmInt(Program &program);

@@ -15,7 +15,8 @@ namespace {
 
 // The bundled stand-in for MS Sans Serif is wider than the original: a long text is drawn a
 // little narrower instead of running past the edge of its box.
-void fitToBox(QLineEdit *box) {
+void fitToBox(QLineEdit *box)
+{
     QFont font = box->font();
     font.setStretch(QFont::Unstretched);
     // QLineEdit keeps 2 px of its own inside the frame on either side.
@@ -32,7 +33,8 @@ void fitToBox(QLineEdit *box) {
 } // namespace
 
 FrmPetstats::FrmPetstats(Program &program)
-    : Form(program) {
+    : Form(program)
+{
     applyDesign({.caption = QStringLiteral("Your Pet's Stats"),
                  .border = Border::FixedSingle,
                  .clientWidth = 3045,
@@ -53,7 +55,8 @@ FrmPetstats::FrmPetstats(Program &program)
     txtWeight->setReadOnly(true);
 }
 
-void FrmPetstats::Form_Load() {
+void FrmPetstats::Form_Load()
+{
     PetRecord &record = program().record();
     setWindowTitle(QStringLiteral(" ") + record.get(QStringLiteral("Name")) +
                    QStringLiteral("'s Statistics"));
@@ -69,6 +72,7 @@ void FrmPetstats::Form_Load() {
     fitToBox(txtWeight);
 }
 
-void FrmPetstats::Form_Unload() {
+void FrmPetstats::Form_Unload()
+{
     program().windows().show(QStringLiteral("frmMain"));
 }

@@ -6,7 +6,8 @@
 class QLineEdit;
 
 // The pet's age and weight, worked out from the record each time the window opens.
-class FrmPetstats : public Form {
+class FrmPetstats : public Form
+{
     Q_OBJECT
 public:
     explicit FrmPetstats(Program &program);

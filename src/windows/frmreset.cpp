@@ -11,7 +11,8 @@
 #include <QPushButton>
 
 FrmReset::FrmReset(Program &program)
-    : Form(program) {
+    : Form(program)
+{
     applyDesign({.caption = QStringLiteral("Are You Sure?"),
                  .border = Border::FixedToolWindow,
                  .clientWidth = 3315,
@@ -38,11 +39,13 @@ FrmReset::FrmReset(Program &program)
     connect(cmdExit, &QPushButton::clicked, this, &FrmReset::cmdExit_Click);
 }
 
-void FrmReset::Form_Unload() {
+void FrmReset::Form_Unload()
+{
     program().windows().show(QStringLiteral("frmMain"));
 }
 
-void FrmReset::cmdOk_Click() {
+void FrmReset::cmdOk_Click()
+{
     const QPointer<FrmReset> self(this);
     program().message(QStringLiteral("You will need to restart the program after OK"));
     // Timers run while the message waits; a death meanwhile has erased the pet and
@@ -54,7 +57,8 @@ void FrmReset::cmdOk_Click() {
     program().windows().unload(QStringLiteral("frmMain"));
 }
 
-void FrmReset::cmdExit_Click() {
+void FrmReset::cmdExit_Click()
+{
     program().windows().unload(this);
     program().windows().show(QStringLiteral("frmMain"));
 }

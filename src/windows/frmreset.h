@@ -5,7 +5,8 @@
 
 // Asks before the pet is given up: OK erases the record and closes the program's windows,
 // Cancel goes back to the pet window.
-class FrmReset : public Form {
+class FrmReset : public Form
+{
     Q_OBJECT
 public:
     explicit FrmReset(Program &program);

@@ -7,7 +7,8 @@
 
 namespace PetStatistics {
 
-std::optional<QDateTime> readInstall(const QString &text) {
+std::optional<QDateTime> readInstall(const QString &text)
+{
     // Date and time apart: a time in the hour skipped by a clock change still names its day.
     if (text.size() != 19 || text.at(10) != QLatin1Char(' '))
         return std::nullopt;
@@ -19,18 +20,21 @@ std::optional<QDateTime> readInstall(const QString &text) {
     return install.isValid() ? install : day.startOfDay();
 }
 
-int ageInDays(const QDateTime &install, const QDateTime &now) {
+int ageInDays(const QDateTime &install, const QDateTime &now)
+{
     // An install day ahead of the clock (the clock was put back) has passed no midnight yet.
     return std::max(0, int(install.toLocalTime().date().daysTo(now.toLocalTime().date())));
 }
 
-QString ageText(int days) {
+QString ageText(int days)
+{
     return QStringLiteral("Your Pet is %1 %2 old")
         .arg(days)
         .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
 }
 
-QString weightText(int16_t weight, const QLocale &locale) {
+QString weightText(int16_t weight, const QLocale &locale)
+{
     // Single precision, written as the shortest text that reads back as the same float:
     // 0.1f gives "0.1", not the "0.100000001" of its double.
     const float grams = float(weight) / 10.0f;

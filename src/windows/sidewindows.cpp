@@ -8,7 +8,8 @@
 #include "windows/frmpetstats.h"
 #include "windows/frmreset.h"
 
-void registerSideWindows(WindowRegistry &windows) {
+void registerSideWindows(WindowRegistry &windows)
+{
     windows.registerForm(QStringLiteral("frmPetstats"),
                          [](Program &p) { return new FrmPetstats(p); });
     windows.registerForm(QStringLiteral("frmReset"), [](Program &p) { return new FrmReset(p); });

@@ -27,12 +27,14 @@ constexpr std::array<Row, 6> rows{{
 // Column 1 to 5 for an egg counter. Past the fifth FORWARD the columns come round again,
 // so an egg always hatches a pet of its section; counters below 1 (only a hand-edited
 // record has them) continue the same cycle backwards: 0 gives column 5, -1 column 4.
-constexpr int column(int16_t counter) {
+constexpr int column(int16_t counter)
+{
     const int fromZero = (int(counter) - 1) % columns;
     return (fromZero < 0 ? fromZero + columns : fromZero) + 1;
 }
 
-constexpr const char *animal(int row, int16_t counter) {
+constexpr const char *animal(int row, int16_t counter)
+{
     return rows.at(row).animals.at(column(counter) - 1);
 }
 

@@ -62,7 +62,8 @@ const std::array<std::pair<const char *, const char *>, 4> needTexts{{
     {"Clean", "My play pen has become dirty!!!"},
 }};
 
-QPushButton *commandButton(const QString &caption, const QString &toolTip = {}) {
+QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
+{
     auto *button = new QPushButton(caption);
     button->setFont(Fonts::design(QStringLiteral("Arial"), 9, true));
     button->setToolTip(toolTip);
@@ -73,7 +74,8 @@ QPushButton *commandButton(const QString &caption, const QString &toolTip = {}) 
 } // namespace
 
 FrmNext::FrmNext(Program &program)
-    : Form(program) {
+    : Form(program)
+{
     applyDesign({.caption = QStringLiteral("Please Choose Your Pet"),
                  .border = Border::FixedToolWindow,
                  .clientWidth = 7515,
@@ -137,7 +139,8 @@ FrmNext::FrmNext(Program &program)
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext::cmdExit_Click);
 }
 
-void FrmNext::Form_Load() {
+void FrmNext::Form_Load()
+{
     PetRecord &record = program().record();
     // Always the same unambiguous form, whatever the player's locale.
     const QDateTime now = program().clock().now().toLocalTime();
@@ -150,20 +153,23 @@ void FrmNext::Form_Load() {
     m_eggCounter = record.counter(QStringLiteral("intCounter6"));
 }
 
-void FrmNext::optionClicked(int number) {
+void FrmNext::optionClicked(int number)
+{
     const PetOptions::Option &option = PetOptions::options.at(number - 1);
     const char *animal =
         option.animal ? option.animal : EggTable::animal(option.eggRow, m_eggCounter);
     program().record().save(QStringLiteral("Animal"), QString::fromLatin1(animal));
 }
 
-void FrmNext::cmdForward_Click() {
+void FrmNext::cmdForward_Click()
+{
     m_eggCounter = addSaturating(m_eggCounter, 1);
     program().record().saveCounter(QStringLiteral("intCounter6"), m_eggCounter);
     program().windows().unload(this);
     program().windows().show(QStringLiteral("frmNext2"));
 }
 
-void FrmNext::cmdExit_Click() {
+void FrmNext::cmdExit_Click()
+{
     program().windows().unload(this);
 }

@@ -7,7 +7,8 @@
 
 // The pet choice page: writes the starting record each time it opens, stores the pet of
 // the option clicked, and moves the egg counter on when the player goes FORWARD.
-class FrmNext : public Form {
+class FrmNext : public Form
+{
     Q_OBJECT
 public:
     explicit FrmNext(Program &program);

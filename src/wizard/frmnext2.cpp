@@ -25,7 +25,8 @@ constexpr std::array<Handler, 6> optionHandlers{
 };
 static_assert(optionHandlers.size() == ToyOptions::options.size());
 
-QPushButton *commandButton(const QString &caption, const QString &toolTip) {
+QPushButton *commandButton(const QString &caption, const QString &toolTip)
+{
     auto *button = new QPushButton(caption);
     button->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 9, true));
     button->setToolTip(toolTip);
@@ -35,7 +36,8 @@ QPushButton *commandButton(const QString &caption, const QString &toolTip) {
 } // namespace
 
 FrmNext2::FrmNext2(Program &program)
-    : Form(program) {
+    : Form(program)
+{
     applyDesign({.caption = QStringLiteral("Please Choose Your Pets Toys"),
                  .border = Border::FixedToolWindow,
                  .clientWidth = 7470,
@@ -94,21 +96,25 @@ FrmNext2::FrmNext2(Program &program)
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext2::cmdExit_Click);
 }
 
-void FrmNext2::optionClicked(int number) {
+void FrmNext2::optionClicked(int number)
+{
     program().record().save(QStringLiteral("Toy"),
                             QString::fromLatin1(ToyOptions::options.at(number - 1).toy));
 }
 
-void FrmNext2::cmdBack_Click() {
+void FrmNext2::cmdBack_Click()
+{
     program().windows().unload(this);
     program().windows().show(QStringLiteral("frmNext"));
 }
 
-void FrmNext2::cmdForward_Click() {
+void FrmNext2::cmdForward_Click()
+{
     program().windows().unload(this);
     program().windows().show(QStringLiteral("frmNext3"));
 }
 
-void FrmNext2::cmdExit_Click() {
+void FrmNext2::cmdExit_Click()
+{
     program().windows().unload(this);
 }

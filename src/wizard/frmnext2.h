@@ -4,7 +4,8 @@
 #include "toolkit/form.h"
 
 // The toy choice page: stores the toy of the option clicked.
-class FrmNext2 : public Form {
+class FrmNext2 : public Form
+{
     Q_OBJECT
 public:
     explicit FrmNext2(Program &program);

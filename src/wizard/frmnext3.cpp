@@ -14,14 +14,16 @@
 
 namespace {
 
-QLabel *caption(const QString &text) {
+QLabel *caption(const QString &text)
+{
     auto *label = new QLabel(text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     return label;
 }
 
-QPushButton *commandButton(const QString &caption, const QString &toolTip) {
+QPushButton *commandButton(const QString &caption, const QString &toolTip)
+{
     auto *button = new QPushButton(caption);
     button->setFont(Fonts::design(QStringLiteral("Arial"), 9, true));
     button->setToolTip(toolTip);
@@ -31,7 +33,8 @@ QPushButton *commandButton(const QString &caption, const QString &toolTip) {
 } // namespace
 
 FrmNext3::FrmNext3(Program &program)
-    : Form(program) {
+    : Form(program)
+{
     applyDesign({.caption = QStringLiteral("Enter Your Pets Details"),
                  .border = Border::FixedToolWindow,
                  .clientWidth = 7470,
@@ -84,20 +87,24 @@ FrmNext3::FrmNext3(Program &program)
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext3::cmdExit_Click);
 }
 
-void FrmNext3::optMale_Click() {
+void FrmNext3::optMale_Click()
+{
     program().record().save(QStringLiteral("Sex"), QStringLiteral("Male"));
 }
 
-void FrmNext3::optFemale_Click() {
+void FrmNext3::optFemale_Click()
+{
     program().record().save(QStringLiteral("Sex"), QStringLiteral("Female"));
 }
 
-void FrmNext3::cmdBack_Click() {
+void FrmNext3::cmdBack_Click()
+{
     program().windows().unload(this);
     program().windows().show(QStringLiteral("frmNext2"));
 }
 
-void FrmNext3::cmdFinish_Click() {
+void FrmNext3::cmdFinish_Click()
+{
     PetRecord &record = program().record();
     record.save(QStringLiteral("Name"), txtName->text());
     record.save(QStringLiteral("Your Name"), txtNamey->text());
@@ -106,6 +113,7 @@ void FrmNext3::cmdFinish_Click() {
     program().windows().show(QStringLiteral("frmMain"));
 }
 
-void FrmNext3::cmdExit_Click() {
+void FrmNext3::cmdExit_Click()
+{
     program().windows().unload(this);
 }

@@ -6,7 +6,8 @@
 class QLineEdit;
 
 // The pet details page: stores the gender as it is clicked and the three names at FINISH.
-class FrmNext3 : public Form {
+class FrmNext3 : public Form
+{
     Q_OBJECT
 public:
     explicit FrmNext3(Program &program);

@@ -27,13 +27,15 @@ struct Option {
 };
 
 constexpr Option pet(int number, int left, int top, const char *pictureName, int pictureLeft,
-                     int pictureTop, Picture picture, const char *animal, const char *description) {
+                     int pictureTop, Picture picture, const char *animal, const char *description)
+{
     return {number,     left,    top,    pictureName, pictureLeft,
             pictureTop, picture, animal, noEgg,       description};
 }
 
 constexpr Option egg(int number, int left, int top, const char *pictureName, int pictureLeft,
-                     int pictureTop, Picture picture, int eggRow, const char *description) {
+                     int pictureTop, Picture picture, int eggRow, const char *description)
+{
     return {number,     left,    top,     pictureName, pictureLeft,
             pictureTop, picture, nullptr, eggRow,      description};
 }
@@ -82,7 +84,8 @@ constexpr std::array<Option, 36> options{{
 }};
 // clang-format on
 
-constexpr bool consistent() {
+constexpr bool consistent()
+{
     for (std::size_t i = 0; i < options.size(); ++i) {
         const Option &option = options[i];
         if (option.number != int(i) + 1 || (option.animal == nullptr) == (option.eggRow == noEgg))

@@ -45,7 +45,8 @@ constexpr std::array<Option, 6> options{{
 }};
 // clang-format on
 
-constexpr bool inNumberOrder() {
+constexpr bool inNumberOrder()
+{
     for (std::size_t i = 0; i < options.size(); ++i) {
         if (options[i].number != int(i) + 1)
             return false;

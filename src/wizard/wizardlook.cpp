@@ -7,7 +7,8 @@
 
 namespace {
 
-void fill(QWidget *widget, const QColor &window, const QColor &button) {
+void fill(QWidget *widget, const QColor &window, const QColor &button)
+{
     // Setting the roles explicitly stops the widget from inheriting its parent's colour.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, window);
@@ -18,11 +19,13 @@ void fill(QWidget *widget, const QColor &window, const QColor &button) {
 
 } // namespace
 
-void WizardLook::paintActiveBorder(QWidget *widget) {
+void WizardLook::paintActiveBorder(QWidget *widget)
+{
     fill(widget, activeBorder, activeBorder);
 }
 
-void WizardLook::paintControlColour(QWidget *widget) {
+void WizardLook::paintControlColour(QWidget *widget)
+{
     const QPalette standard = QGuiApplication::palette();
     fill(widget, standard.color(QPalette::Window), standard.color(QPalette::Button));
 }

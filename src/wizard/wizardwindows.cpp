@@ -6,7 +6,8 @@
 #include "wizard/frmnext2.h"
 #include "wizard/frmnext3.h"
 
-void registerWizardWindows(WindowRegistry &windows) {
+void registerWizardWindows(WindowRegistry &windows)
+{
     windows.registerForm(QStringLiteral("frmNext"), [](Program &p) { return new FrmNext(p); });
     windows.registerForm(QStringLiteral("frmNext2"), [](Program &p) { return new FrmNext2(p); });
     windows.registerForm(QStringLiteral("frmNext3"), [](Program &p) { return new FrmNext3(p); });

@@ -14,33 +14,39 @@
 // button opens the game of the pet's toy.
 inline const QString playRequest = QStringLiteral("Please play with me!");
 
-inline QStringList petWithToy(const QString &toy, const QString &turn = QStringLiteral("1")) {
+inline QStringList petWithToy(const QString &toy, const QString &turn = QStringLiteral("1"))
+{
     return {QStringLiteral("Name=Rex"), QStringLiteral("Animal=Worm"), QStringLiteral("Toy=") + toy,
             QStringLiteral("intCounter5=") + turn};
 }
 
-inline FrmMain *petWindow(TestProgram &t) {
+inline FrmMain *petWindow(TestProgram &t)
+{
     return t.windows().find<FrmMain>(QStringLiteral("frmMain"));
 }
 
-inline Form *openGame(TestProgram &t, const QString &window) {
+inline Form *openGame(TestProgram &t, const QString &window)
+{
     t.windows().show(QStringLiteral("frmMain"));
     petWindow(t)->setNeed(playRequest);
     petWindow(t)->cmdPlay_Click();
     return t.windows().find(window);
 }
 
-inline void click(QWidget *form, const QString &control) {
+inline void click(QWidget *form, const QString &control)
+{
     QWidget *widget = form->findChild<QWidget *>(control);
     if (!widget)
         qFatal("no control %s", qPrintable(control));
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-inline QPushButton *button(QWidget *form, const QString &name) {
+inline QPushButton *button(QWidget *form, const QString &name)
+{
     return form->findChild<QPushButton *>(name);
 }
 
-inline void triggerInstructions(QWidget *form) {
+inline void triggerInstructions(QWidget *form)
+{
     form->findChild<QAction *>(QStringLiteral("mnuInt"))->trigger();
 }

@@ -7,7 +7,8 @@
 
 namespace {
 
-QString visibleBlocks(Form *game) {
+QString visibleBlocks(Form *game)
+{
     QString letters;
     for (int n = 1; n <= 6; ++n) {
         if (game->findChild<QWidget *>(QStringLiteral("img%1").arg(n))->isVisible())
@@ -16,21 +17,25 @@ QString visibleBlocks(Form *game) {
     return letters;
 }
 
-QLineEdit *answerBox(Form *game) {
+QLineEdit *answerBox(Form *game)
+{
     return game->findChild<QLineEdit *>(QStringLiteral("txtAnswer"));
 }
 
-bool petTimerRuns(TestProgram &t, const char *name) {
+bool petTimerRuns(TestProgram &t, const char *name)
+{
     return petWindow(t)->findChild<Timer *>(QLatin1String(name))->isEnabled();
 }
 
 } // namespace
 
-class TestBlocksGame : public QObject {
+class TestBlocksGame : public QObject
+{
     Q_OBJECT
 
     // Opens the game in that turn, presses START and lets the whole display run.
-    Form *playUntilAnswering(TestProgram &t) {
+    Form *playUntilAnswering(TestProgram &t)
+    {
         Form *game = openGame(t, QStringLiteral("frmBlocks"));
         click(game, QStringLiteral("cmdStart"));
         t.clock().advance(3500);
@@ -38,7 +43,8 @@ class TestBlocksGame : public QObject {
     }
 
 private slots:
-    void displayOrder_data() {
+    void displayOrder_data()
+    {
         QTest::addColumn<int>("turn");
         QTest::addColumn<QString>("order");
         QTest::newRow("1") << 1 << "AECFDB";
@@ -51,7 +57,8 @@ private slots:
 
     // After START the blocks appear one per 500 ms in the turn's order, and at the seventh
     // tick the answer box becomes usable and the display stops.
-    void displayOrder() {
+    void displayOrder()
+    {
         QFETCH(int, turn);
         QFETCH(QString, order);
         TestProgram t(petWithToy(QStringLiteral("Cube"), QString::number(turn)));
@@ -90,7 +97,8 @@ private slots:
         QVERIFY(!timer->isEnabled());
     }
 
-    void answerCheck_data() {
+    void answerCheck_data()
+    {
         QTest::addColumn<int>("turn");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
@@ -110,7 +118,8 @@ private slots:
 
     // FINISH takes exactly the turn's letters in capitals or in small letters; a right
     // answer says so, then empties the need label, then enables DONE.
-    void answerCheck() {
+    void answerCheck()
+    {
         QFETCH(int, turn);
         QFETCH(QString, typed);
         QFETCH(bool, right);
@@ -134,7 +143,8 @@ private slots:
 
     // FINISH during the display is wrong and enables DONE; the display runs on, and the
     // right answer typed afterwards still wins.
-    void finishDuringDisplay() {
+    void finishDuringDisplay()
+    {
         TestProgram t(petWithToy(QStringLiteral("Cube"), QStringLiteral("4")));
         Form *game = openGame(t, QStringLiteral("frmBlocks"));
         click(game, QStringLiteral("cmdStart"));
@@ -156,7 +166,8 @@ private slots:
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")), QStringLiteral("5"));
     }
 
-    void petScheduleAndWalk_data() {
+    void petScheduleAndWalk_data()
+    {
         QTest::addColumn<bool>("byDone");
         QTest::newRow("DONE") << true;
         QTest::newRow("close box") << false;
@@ -164,7 +175,8 @@ private slots:
 
     // The pet window's schedule and walk stop while the blocks game is open and run again
     // once it closes, by DONE or by the close box.
-    void petScheduleAndWalk() {
+    void petScheduleAndWalk()
+    {
         QFETCH(bool, byDone);
         TestProgram t(petWithToy(QStringLiteral("Cube")));
         Form *game = playUntilAnswering(t);
@@ -193,7 +205,8 @@ private slots:
     }
 
     // Closing during the display stops it; the next opening starts from the design, same turn.
-    void closeDuringDisplay() {
+    void closeDuringDisplay()
+    {
         TestProgram t(petWithToy(QStringLiteral("Cube"), QStringLiteral("2")));
         Form *game = openGame(t, QStringLiteral("frmBlocks"));
         click(game, QStringLiteral("cmdStart"));
@@ -209,7 +222,8 @@ private slots:
     }
 
     // With a turn outside 1 to 6, START shows FINISH but no block, and FINISH does nothing.
-    void turnOutsideCycle() {
+    void turnOutsideCycle()
+    {
         TestProgram t(petWithToy(QStringLiteral("Cube"), QStringLiteral("9")));
         Form *game = openGame(t, QStringLiteral("frmBlocks"));
         click(game, QStringLiteral("cmdStart"));

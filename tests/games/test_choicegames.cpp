@@ -60,11 +60,13 @@ const QList<QList<int>> winnersByTurn{{1, 4}, {2, 5}, {3, 6}, {2, 5}, {1, 4}, {3
 
 } // namespace
 
-class TestChoiceGames : public QObject {
+class TestChoiceGames : public QObject
+{
     Q_OBJECT
 
 private slots:
-    void outcomeOfEveryChoice_data() {
+    void outcomeOfEveryChoice_data()
+    {
         QTest::addColumn<QString>("toy");
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("turn");
@@ -85,7 +87,8 @@ private slots:
 
     // Each choice of each game wins or loses by the turn alone; a win empties the need label,
     // a loss leaves it, and either enables DONE.
-    void outcomeOfEveryChoice() {
+    void outcomeOfEveryChoice()
+    {
         QFETCH(QString, toy);
         QFETCH(QString, window);
         QFETCH(int, turn);
@@ -101,7 +104,8 @@ private slots:
         QCOMPARE(petWindow(t)->need(), wins ? QString() : playRequest);
     }
 
-    void startMakesChoicesUsable_data() {
+    void startMakesChoicesUsable_data()
+    {
         QTest::addColumn<int>("index");
         for (int i = 0; i < games.size(); ++i)
             QTest::newRow(games[i].row) << i;
@@ -109,7 +113,8 @@ private slots:
 
     // Before START the choices take no clicks and the picture is hidden; START shows the
     // picture and makes every choice usable, and a second START changes nothing.
-    void startMakesChoicesUsable() {
+    void startMakesChoicesUsable()
+    {
         QFETCH(int, index);
         const Game &game = games[index];
         TestProgram t(petWithToy(QLatin1String(game.toy), QStringLiteral("3")));
@@ -136,7 +141,8 @@ private slots:
         QCOMPARE(petWindow(t)->need(), QString());
     }
 
-    void choicesAtTheirPlaces_data() {
+    void choicesAtTheirPlaces_data()
+    {
         QTest::addColumn<QString>("toy");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
@@ -167,7 +173,8 @@ private slots:
     }
 
     // The choice is the digit in the control's name, wherever the control stands.
-    void choicesAtTheirPlaces() {
+    void choicesAtTheirPlaces()
+    {
         QFETCH(QString, toy);
         QFETCH(QString, window);
         QFETCH(QString, control);
@@ -182,7 +189,8 @@ private slots:
     }
 
     // The die's numbers are set in Comic Sans MS 15.75 point bold.
-    void dieNumbersFont() {
+    void dieNumbersFont()
+    {
         TestProgram t(petWithToy(QStringLiteral("Dice")));
         Form *game = openGame(t, QStringLiteral("frmDie"));
         auto *lbl3 = game->findChild<QLabel *>(QStringLiteral("lbl3"));
@@ -194,7 +202,8 @@ private slots:
 
     // A loss shows the six explosions before its message; they stay through a later win,
     // and a fresh game starts without them.
-    void bombExplodesBeforeMessage() {
+    void bombExplodesBeforeMessage()
+    {
         TestProgram t(petWithToy(QStringLiteral("Bomb")));
         Form *game = openGame(t, QStringLiteral("frmBomb"));
         const QStringList explosionNames{"imgB1", "imgB2", "imgB3", "imgb4", "imgB5", "imgB6"};

@@ -7,11 +7,13 @@
 #include <QPointer>
 
 // The frame that all six games share, played through the die game where one game will do.
-class TestGameFrame : public QObject {
+class TestGameFrame : public QObject
+{
     Q_OBJECT
 
 private slots:
-    void frameOfEveryWindow_data() {
+    void frameOfEveryWindow_data()
+    {
         QTest::addColumn<QString>("toy");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
@@ -46,7 +48,8 @@ private slots:
 
     // Every game opens from the play button with its caption, size, one-item menu bar, START
     // enabled and DONE disabled at their places, and the pet window hidden behind it.
-    void frameOfEveryWindow() {
+    void frameOfEveryWindow()
+    {
         QFETCH(QString, toy);
         QFETCH(QString, window);
         QFETCH(QString, caption);
@@ -81,7 +84,8 @@ private slots:
         QVERIFY(!cmdDone->isEnabled());
     }
 
-    void turnCycle_data() {
+    void turnCycle_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("playedTurn");
         QTest::addColumn<QString>("storedAfterLoad");
@@ -100,7 +104,8 @@ private slots:
 
     // A game plays the stored turn, a stored 7 plays turn 1 and is saved as "1" at load,
     // and DONE after a loss stores exactly one more.
-    void turnCycle() {
+    void turnCycle()
+    {
         QFETCH(QString, stored);
         QFETCH(int, playedTurn);
         QFETCH(QString, storedAfterLoad);
@@ -123,7 +128,8 @@ private slots:
     }
 
     // Six DONEs walk the turns 1 to 6, store "7", and the next game plays turn 1 again.
-    void sixGamesComeRound() {
+    void sixGamesComeRound()
+    {
         TestProgram t(petWithToy(QStringLiteral("Dice")));
         QList<int> played;
         for (int game = 0; game < 7; ++game) {
@@ -139,7 +145,8 @@ private slots:
     }
 
     // The close box keeps the turn, before START or after a result, and shows the pet window.
-    void closeBoxKeepsTurn() {
+    void closeBoxKeepsTurn()
+    {
         TestProgram t(petWithToy(QStringLiteral("Dice"), QStringLiteral("4")));
         Form *game = openGame(t, QStringLiteral("frmDie"));
         game->close();
@@ -164,7 +171,8 @@ private slots:
 
     // DONE stays disabled while the result waits for OK and is enabled after it; a win
     // empties the need label only after OK too.
-    void doneEnabledAfterOk() {
+    void doneEnabledAfterOk()
+    {
         TestProgram t(petWithToy(QStringLiteral("Dice")));
         Form *game = openGame(t, QStringLiteral("frmDie"));
         QPushButton *cmdDone = button(game, QStringLiteral("cmdDone"));
@@ -189,7 +197,8 @@ private slots:
 
     // A game closed while its result waits (the pet's death closes every window) does
     // nothing more after OK, even once it has been freed.
-    void closedWhileMessageWaits() {
+    void closedWhileMessageWaits()
+    {
         TestProgram t(petWithToy(QStringLiteral("Dice")));
         Form *game = openGame(t, QStringLiteral("frmDie"));
         click(game, QStringLiteral("cmdStart"));
@@ -205,7 +214,8 @@ private slots:
     }
 
     // Closing a game never loads a pet window that is no longer there.
-    void closingWithoutPetWindow() {
+    void closingWithoutPetWindow()
+    {
         TestProgram t(petWithToy(QStringLiteral("Dice")));
         Form *game = t.windows().show(QStringLiteral("frmDie"));
         game->close();
@@ -214,7 +224,8 @@ private slots:
         QVERIFY(t.ended());
     }
 
-    void winClearsWhateverLabelShows_data() {
+    void winClearsWhateverLabelShows_data()
+    {
         QTest::addColumn<QString>("need");
         QTest::newRow("play") << playRequest;
         QTest::newRow("feed") << "I'm very hungry!!!";
@@ -222,7 +233,8 @@ private slots:
     }
 
     // A win empties the need label whatever it shows; a loss before it leaves the label alone.
-    void winClearsWhateverLabelShows() {
+    void winClearsWhateverLabelShows()
+    {
         QFETCH(QString, need);
         TestProgram t(petWithToy(QStringLiteral("Dice"), QStringLiteral("2")));
         Form *game = openGame(t, QStringLiteral("frmDie"));
@@ -236,7 +248,8 @@ private slots:
     }
 
     // Before START the choices take no clicks and the game picture is hidden.
-    void clicksBeforeStartNotDelivered() {
+    void clicksBeforeStartNotDelivered()
+    {
         TestProgram t(petWithToy(QStringLiteral("Dice")));
         Form *game = openGame(t, QStringLiteral("frmDie"));
         QVERIFY(!game->findChild<QWidget *>(QStringLiteral("imgDie"))->isVisible());
@@ -247,7 +260,8 @@ private slots:
         QCOMPARE(petWindow(t)->need(), playRequest);
     }
 
-    void turnOutsideCycle_data() {
+    void turnOutsideCycle_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::newRow("0") << "0";
         QTest::newRow("8") << "8";
@@ -256,7 +270,8 @@ private slots:
     }
 
     // A hand-edited turn outside 1 to 6 gives no result for any choice, and DONE stays off.
-    void turnOutsideCycle() {
+    void turnOutsideCycle()
+    {
         QFETCH(QString, stored);
         TestProgram t(petWithToy(QStringLiteral("Dice"), stored));
         Form *game = openGame(t, QStringLiteral("frmDie"));
@@ -273,7 +288,8 @@ private slots:
 
     // "Instructions" opens one instructions window over the game, however often it is
     // clicked, and leaves the game as it was.
-    void instructionsOpenOnce() {
+    void instructionsOpenOnce()
+    {
         TestProgram t(petWithToy(QStringLiteral("Dice")));
         Form *game = openGame(t, QStringLiteral("frmDie"));
         click(game, QStringLiteral("cmdStart"));

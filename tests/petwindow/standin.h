@@ -15,10 +15,12 @@
 
 // A plain window in the place of a side or game window. Like those, it shows the pet
 // window again when it closes.
-class StandIn : public Form {
+class StandIn : public Form
+{
 public:
     explicit StandIn(Program &program)
-        : Form(program) {
+        : Form(program)
+    {
         applyDesign(
             {.caption = QStringLiteral("stand-in"), .clientWidth = 1500, .clientHeight = 1500});
     }
@@ -29,14 +31,16 @@ public:
 struct BareProgram {
     explicit BareProgram(const QStringList &lines)
         : record(dir.filePath(QStringLiteral("pet.ini")))
-        , program(record, clock, alerts) {
+        , program(record, clock, alerts)
+    {
         registerPetWindows(program.windows());
         for (const QString &line : lines) {
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             record.save(line.left(equals), line.mid(equals + 1));
         }
     }
-    void addStandIn(const QString &name) {
+    void addStandIn(const QString &name)
+    {
         program.windows().registerForm(name, [](Program &p) { return new StandIn(p); });
     }
 
@@ -48,7 +52,8 @@ struct BareProgram {
 };
 
 // The record the wizard leaves for a pet, with the four request sentences.
-inline QStringList adoptedPet(const QStringList &more = {}) {
+inline QStringList adoptedPet(const QStringList &more = {})
+{
     return QStringList{QStringLiteral("Name=Rex"),
                        QStringLiteral("Country=Perth"),
                        QStringLiteral("Animal=Lob"),

@@ -15,23 +15,27 @@ const QString cleanText = QStringLiteral("My play pen has become dirty!!!");
 const QString playText = QStringLiteral("Please play with me!");
 const QString sickText = QStringLiteral("I'm unwell, please care for me!");
 
-void click(Form *window, const QString &button) {
+void click(Form *window, const QString &button)
+{
     window->findChild<QAbstractButton *>(button)->click();
 }
 
-QByteArray fileContent(const QString &path) {
+QByteArray fileContent(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
-class TestCareButtons : public QObject {
+class TestCareButtons : public QObject
+{
     Q_OBJECT
 
 private slots:
     // A care button answers its own request only: it clears the label before it thanks the
     // player, and feeding adds 1 to the stored weight; otherwise it refuses and changes nothing.
-    void answersAndRefusals_data() {
+    void answersAndRefusals_data()
+    {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("message");
@@ -71,7 +75,8 @@ private slots:
         QTest::newRow("play with no toy")
             << "cmdPlay" << playText << QString() << QString() << playText << 5;
     }
-    void answersAndRefusals() {
+    void answersAndRefusals()
+    {
         QFETCH(QString, button);
         QFETCH(QString, before);
         QFETCH(QString, message);
@@ -98,7 +103,8 @@ private slots:
     }
 
     // The weight grows from what is stored, also after a restart of the program.
-    void weightSurvivesRestart() {
+    void weightSurvivesRestart()
+    {
         TestProgram t(adoptedPet({QStringLiteral("intCounter4=1")}));
         for (int run = 0; run < 2; ++run) {
             auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
@@ -114,7 +120,8 @@ private slots:
 
     // While the thank-you waits, a need tick finds nothing pending and a new request is
     // posted; after OK that request stands and the feeding still counts.
-    void ticksWhileThankYouWaits() {
+    void ticksWhileThankYouWaits()
+    {
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter4=1")}));
         auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
@@ -136,7 +143,8 @@ private slots:
 
     // Playing opens the game window of the pet's toy, exactly matched, in place of the pet
     // window; a toy with no window opens nothing and says nothing, and the pet window stays.
-    void playDispatch_data() {
+    void playDispatch_data()
+    {
         QTest::addColumn<QString>("toy");
         QTest::addColumn<bool>("gamesExist");
         QTest::addColumn<QString>("window");
@@ -150,7 +158,8 @@ private slots:
         QTest::newRow("no toy") << QString() << true << QString();
         QTest::newRow("Dice without its window") << "Dice" << false << QString();
     }
-    void playDispatch() {
+    void playDispatch()
+    {
         QFETCH(QString, toy);
         QFETCH(bool, gamesExist);
         QFETCH(QString, window);
@@ -181,7 +190,8 @@ private slots:
     }
 
     // In the whole program the pet window gives way to a game only when that game exists.
-    void playOpensTheProgramsGame_data() {
+    void playOpensTheProgramsGame_data()
+    {
         QTest::addColumn<QString>("toy");
         QTest::addColumn<QString>("window");
         QTest::newRow("Dice") << "Dice"
@@ -197,7 +207,8 @@ private slots:
         QTest::newRow("Bomb") << "Bomb"
                               << "frmBomb";
     }
-    void playOpensTheProgramsGame() {
+    void playOpensTheProgramsGame()
+    {
         QFETCH(QString, toy);
         QFETCH(QString, window);
         TestProgram t(adoptedPet({QStringLiteral("Toy=") + toy}));

@@ -18,25 +18,30 @@ const QString sickText = QStringLiteral("I'm unwell, please care for me!");
 const QString deathText =
     QStringLiteral("Your pet has died, you have neglected it to much. You must now start again!");
 
-FrmMain *loadPet(TestProgram &t) {
+FrmMain *loadPet(TestProgram &t)
+{
     return static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
 }
 
-Timer *timer(FrmMain *window, const QString &name) {
+Timer *timer(FrmMain *window, const QString &name)
+{
     return window->findChild<Timer *>(name);
 }
 
-int16_t stored(TestProgram &t, const QString &key) {
+int16_t stored(TestProgram &t, const QString &key)
+{
     return t.record().get(key).toShort();
 }
 } // namespace
 
-class TestNeedSchedule : public QObject {
+class TestNeedSchedule : public QObject
+{
     Q_OBJECT
 
 private slots:
     // The schedule posts its requests at fixed tick counts and starts again after 1400.
-    void scheduleCycle() {
+    void scheduleCycle()
+    {
         struct Row {
             int tick;
             int16_t counter;
@@ -92,7 +97,8 @@ private slots:
     // While any request stands each need timer adds its penalty at every tick and stops
     // the feed timer; the feed timer ticks once; with the label empty a timer adds nothing
     // and stops.
-    void penalties_data() {
+    void penalties_data()
+    {
         QTest::addColumn<QString>("timerName");
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("standing");
@@ -108,7 +114,8 @@ private slots:
         QTest::newRow("sick") << "timSick" << 17000 << sickText << 15 << 0 << true;
         QTest::newRow("sick, other request") << "timSick" << 17000 << feedText << 15 << 0 << true;
     }
-    void penalties() {
+    void penalties()
+    {
         QFETCH(QString, timerName);
         QFETCH(int, interval);
         QFETCH(QString, standing);
@@ -153,7 +160,8 @@ private slots:
 
     // A clean tick that brings the dirty-pen count to 3, 8, 14 or 19 posts the sick request
     // with a beep and adds 15 more.
-    void dirtyPenMakesSick_data() {
+    void dirtyPenMakesSick_data()
+    {
         QTest::addColumn<int>("dirtyBefore");
         QTest::addColumn<bool>("sick");
         for (int before : {2, 7, 13, 18})
@@ -161,7 +169,8 @@ private slots:
         for (int before : {0, 3, 8, 19})
             QTest::addRow("%d to %d", before, before + 1) << before << false;
     }
-    void dirtyPenMakesSick() {
+    void dirtyPenMakesSick()
+    {
         QFETCH(int, dirtyBefore);
         QFETCH(bool, sick);
         TestProgram t(adoptedPet(
@@ -180,7 +189,8 @@ private slots:
 
     // A sickness healed before the next clean tick is posted once more by that tick, which
     // finds the label empty and stops the clean timer.
-    void sicknessHealedBeforeTheNextCleanTick() {
+    void sicknessHealedBeforeTheNextCleanTick()
+    {
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=2")}));
         FrmMain *window = loadPet(t);
@@ -206,13 +216,15 @@ private slots:
     }
 
     // The pet dies when a need tick leaves the neglect score above 381, not at 381.
-    void deathLimit_data() {
+    void deathLimit_data()
+    {
         QTest::addColumn<int>("neglectBefore");
         QTest::addColumn<bool>("dies");
         QTest::newRow("381 lives") << 377 << false;
         QTest::newRow("382 dies") << 378 << true;
     }
-    void deathLimit() {
+    void deathLimit()
+    {
         QFETCH(int, neglectBefore);
         QFETCH(bool, dies);
         TestProgram t(adoptedPet({QStringLiteral("intCounter2=%1").arg(neglectBefore)}));
@@ -232,7 +244,8 @@ private slots:
     // Death erases the record, stops every timer and closes every window, even when the
     // dying tick would have made the pet sick; a second death cannot start while the
     // message waits.
-    void deathLeavesNothingBehind() {
+    void deathLeavesNothingBehind()
+    {
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=377"), QStringLiteral("intCounter3=2")}));
         t.windows().registerForm(QStringLiteral("frmStandIn"),

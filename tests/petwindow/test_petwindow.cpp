@@ -15,17 +15,20 @@
 Q_DECLARE_METATYPE(Picture)
 
 namespace {
-QImage iconImage(const QIcon &icon) {
+QImage iconImage(const QIcon &icon)
+{
     return icon.pixmap(QSize(32, 32)).toImage();
 }
 } // namespace
 
-class TestPetWindow : public QObject {
+class TestPetWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
     // Before its load the window has the design's caption and a client area of 4980 x 5250.
-    void design() {
+    void design()
+    {
         TestProgram t(adoptedPet());
         FrmMain window(t.program());
         QCOMPARE(window.windowTitle(), QStringLiteral("Pets Name"));
@@ -40,13 +43,15 @@ private slots:
 
     // The load names the pet and its town, empties the need label and starts the schedule
     // and the walk; the need timers stay stopped.
-    void load_data() {
+    void load_data()
+    {
         QTest::addColumn<QString>("town");
         QTest::addColumn<QString>("caption");
         QTest::newRow("Rex in Perth") << QStringLiteral("Perth") << QStringLiteral(" Rex in Perth");
         QTest::newRow("no town") << QString() << QStringLiteral(" Rex in ");
     }
-    void load() {
+    void load()
+    {
         QFETCH(QString, town);
         QFETCH(QString, caption);
         TestProgram t(adoptedPet({QStringLiteral("Country=") + town}));
@@ -72,7 +77,8 @@ private slots:
 
     // The record's "Animal" picks the pet picture and the window icon, matched exactly;
     // anything else leaves no picture and the blue fish.
-    void petPicture_data() {
+    void petPicture_data()
+    {
         QTest::addColumn<QString>("animal");
         QTest::addColumn<bool>("known");
         QTest::addColumn<Picture>("picture");
@@ -94,7 +100,8 @@ private slots:
         QTest::newRow("empty") << QString() << false << Picture::Mox3;
         QTest::newRow("egg") << QStringLiteral("Egg") << false << Picture::Mox3;
     }
-    void petPicture() {
+    void petPicture()
+    {
         QFETCH(QString, animal);
         QFETCH(bool, known);
         QFETCH(Picture, picture);
@@ -114,7 +121,8 @@ private slots:
 
     // Each menu item is usable only when its window is part of the program; it then hides
     // the pet window and shows its own.
-    void menuItems_data() {
+    void menuItems_data()
+    {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("menuCaption");
         QTest::addColumn<QString>("item");
@@ -141,7 +149,8 @@ private slots:
                                          << "About Moxikin 2"
                                          << "frmAbout";
     }
-    void menuItems() {
+    void menuItems()
+    {
         QFETCH(QString, menu);
         QFETCH(QString, menuCaption);
         QFETCH(QString, item);
@@ -172,7 +181,8 @@ private slots:
     }
 
     // Once a second the pet steps along the 24 places of its walk, in a loop of 24 steps.
-    void walk_data() {
+    void walk_data()
+    {
         QTest::addColumn<int>("ticks");
         QTest::addColumn<QPoint>("place");
         const QList<QPoint> places{
@@ -188,7 +198,8 @@ private slots:
         QTest::newRow("after 48") << 48 << places[23];
         QTest::newRow("after 59") << 59 << places[10];
     }
-    void walk() {
+    void walk()
+    {
         QFETCH(int, ticks);
         QFETCH(QPoint, place);
         TestProgram t({QStringLiteral("Name=Rex")});
@@ -200,7 +211,8 @@ private slots:
     }
 
     // A left that is not on the walk leaves the pet standing still.
-    void walkOffTheTable() {
+    void walkOffTheTable()
+    {
         TestProgram t(adoptedPet());
         auto *window = static_cast<FrmMain *>(t.windows().load(QStringLiteral("frmMain")));
         window->movePet(1201, 300);
@@ -210,7 +222,8 @@ private slots:
 
     // While hidden the pet window still posts requests with a beep and walks; shown again it
     // has the request in its label.
-    void hiddenWindowKeepsGoing() {
+    void hiddenWindowKeepsGoing()
+    {
         TestProgram t(adoptedPet());
         auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
         t.windows().hide(QStringLiteral("frmMain"));

@@ -24,10 +24,12 @@
 namespace {
 
 // A tmpfs of 64 KiB mounted for one test; fill() takes every free byte.
-class SmallDisk {
+class SmallDisk
+{
 public:
     explicit SmallDisk(const QString &mountPoint)
-        : m_mountPoint(mountPoint) {
+        : m_mountPoint(mountPoint)
+    {
         if (geteuid() != 0) {
             m_error = QStringLiteral("mounting a small tmpfs needs root");
             return;
@@ -40,7 +42,8 @@ public:
         }
         m_mounted = true;
     }
-    ~SmallDisk() {
+    ~SmallDisk()
+    {
         if (m_mounted)
             ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
     }
@@ -50,7 +53,8 @@ public:
     bool mounted() const { return m_mounted; }
     QString error() const { return m_error; }
 
-    bool fill() {
+    bool fill()
+    {
         const QByteArray filler = QFile::encodeName(m_mountPoint + QStringLiteral("/filler"));
         const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (fd < 0)
@@ -73,25 +77,29 @@ private:
 };
 
 // Makes an empty lock file look two seconds old, as it would be at the next start.
-void ageEmptyLock(const QString &settingsPath) {
+void ageEmptyLock(const QString &settingsPath)
+{
     QFile lock(settingsPath + QStringLiteral(".lock"));
     if (!lock.exists() || lock.size() != 0 || !lock.open(QIODevice::ReadWrite))
         return;
     lock.setFileTime(QDateTime::currentDateTime().addSecs(-2), QFileDevice::FileModificationTime);
 }
 
-QByteArray readAll(const QString &path) {
+QByteArray readAll(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
 
-class TestCrashSafety : public QObject {
+class TestCrashSafety : public QObject
+{
     Q_OBJECT
 
     // Reads a copy under a name of its own, so that nothing cached in this process answers.
-    QList<int> generationsOnDisk(const QString &path, const QTemporaryDir &scratch, int round) {
+    QList<int> generationsOnDisk(const QString &path, const QTemporaryDir &scratch, int round)
+    {
         const QString copy = scratch.filePath(QStringLiteral("round%1.ini").arg(round));
         if (!QFile::copy(path, copy))
             return {};
@@ -113,7 +121,8 @@ class TestCrashSafety : public QObject {
 
 private slots:
     // A writer killed at any moment leaves a whole record: every key, each value old or new.
-    void killedWhileSaving() {
+    void killedWhileSaving()
+    {
         QTemporaryDir dir;
         QTemporaryDir scratch;
         const QString path = dir.filePath(QStringLiteral("moxikin2.ini"));
@@ -163,7 +172,8 @@ private slots:
     }
 
     // A lock file left empty by a kill does not hold up the next run's first save.
-    void staleLockAfterKill() {
+    void staleLockAfterKill()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("moxikin2.ini"));
         QFile lock(path + QStringLiteral(".lock"));
@@ -178,7 +188,8 @@ private slots:
     }
 
     // On a full disk a save says it failed, tells the handler, and leaves the file as it was.
-    void fullDisk() {
+    void fullDisk()
+    {
         QTemporaryDir dir;
         SmallDisk disk(dir.filePath(QStringLiteral("config")));
         if (!disk.mounted())
@@ -215,12 +226,14 @@ private slots:
     }
 
     // The player hears of failed saves once per run, and the game carries on.
-    void playerToldOncePerRun_data() {
+    void playerToldOncePerRun_data()
+    {
         QTest::addColumn<bool>("diskFull");
         QTest::newRow("disk full") << true;
         QTest::newRow("path taken by a folder") << false;
     }
-    void playerToldOncePerRun() {
+    void playerToldOncePerRun()
+    {
         QFETCH(bool, diskFull);
         TestProgram t;
         const QString folder = QFileInfo(t.settingsFile()).absolutePath();

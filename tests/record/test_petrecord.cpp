@@ -80,7 +80,8 @@ private slots:
         QTest::newRow("unicode") << QStringLiteral("Zoë 🐟 漢字 ﷽");
         QTest::newRow("variant lookalike") << QStringLiteral("@Variant(\\0\\0\\0\\x7f)");
         QTest::newRow("long") << QString(5000, QLatin1Char('x')) + QStringLiteral("é");
-        QTest::newRow("control characters") << QStringLiteral("a\tb\x01" "c");
+        QTest::newRow("control characters") << QStringLiteral("a\tb\x01"
+                                                              "c");
     }
     void awkwardText()
     {

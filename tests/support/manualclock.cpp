@@ -34,8 +34,7 @@ private:
 
 ManualClock::ManualClock(QDateTime start)
     : m_start(std::move(start))
-{
-}
+{}
 
 ManualClock::~ManualClock() = default;
 
@@ -69,9 +68,9 @@ void ManualClock::advance(int64_t ms)
     for (;;) {
         const Entry *next = nullptr;
         for (const auto &entry : m_entries) {
-            if (entry.running && entry.due <= m_target
-                && (!next || entry.due < next->due
-                    || (entry.due == next->due && entry.order < next->order)))
+            if (entry.running && entry.due <= m_target &&
+                (!next || entry.due < next->due ||
+                 (entry.due == next->due && entry.order < next->order)))
                 next = &entry;
         }
         if (!next)

@@ -22,8 +22,8 @@ public:
     QList<Shown> shown;
 
 public slots:
-    uint Notify(const QString &, uint, const QString &, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &, int)
+    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
+                const QStringList &actions, const QVariantMap &, int)
     {
         shown.append({summary, body, actions});
         return uint(shown.size());

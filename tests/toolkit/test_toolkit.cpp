@@ -23,7 +23,8 @@ public:
         : Form(program)
         , m_log(log)
     {
-        applyDesign({.caption = QStringLiteral("Logging"), .clientWidth = 1500, .clientHeight = 1500});
+        applyDesign(
+            {.caption = QStringLiteral("Logging"), .clientWidth = 1500, .clientHeight = 1500});
         tick = addTimer(QStringLiteral("tick"), 100);
     }
     void Form_Load() override { m_log << objectName() + QStringLiteral(" load"); }
@@ -64,9 +65,8 @@ private slots:
         m_program = std::make_unique<Program>(*m_record, m_clock, m_alerts);
         m_log.clear();
         for (const char *name : {"frmOne", "frmTwo"}) {
-            m_program->windows().registerForm(QLatin1String(name), [this](Program &p) {
-                return new LoggingForm(p, m_log);
-            });
+            m_program->windows().registerForm(
+                QLatin1String(name), [this](Program &p) { return new LoggingForm(p, m_log); });
         }
     }
     void cleanup()
@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(windows.find(QStringLiteral("frmOne")), nullptr);
         settle();
         QVERIFY(!guard);
-        QCOMPARE(m_log, (QStringList{QStringLiteral("frmOne load"), QStringLiteral("frmOne unload")}));
+        QCOMPARE(m_log,
+                 (QStringList{QStringLiteral("frmOne load"), QStringLiteral("frmOne unload")}));
         // The next load starts from the design again.
         QVERIFY(windows.load(QStringLiteral("frmOne")) != nullptr);
     }
@@ -144,14 +145,19 @@ private slots:
         Timer fast(m_clock, QStringLiteral("fast"), 300, &owner);
         Timer slow(m_clock, QStringLiteral("slow"), 500, &owner);
         QStringList ticks;
-        connect(&fast, &Timer::timeout, [&] { ticks << QStringLiteral("fast@%1").arg(m_clock.elapsed()); });
-        connect(&slow, &Timer::timeout, [&] { ticks << QStringLiteral("slow@%1").arg(m_clock.elapsed()); });
+        connect(&fast, &Timer::timeout,
+                [&] { ticks << QStringLiteral("fast@%1").arg(m_clock.elapsed()); });
+        connect(&slow, &Timer::timeout,
+                [&] { ticks << QStringLiteral("slow@%1").arg(m_clock.elapsed()); });
         const qint64 start = m_clock.elapsed();
         fast.setEnabled(true);
         slow.setEnabled(true);
         m_clock.advance(1000);
-        auto at = [start](const char *name, int ms) { return QStringLiteral("%1@%2").arg(QLatin1String(name)).arg(start + ms); };
-        QCOMPARE(ticks, (QStringList{at("fast", 300), at("slow", 500), at("fast", 600), at("fast", 900), at("slow", 1000)}));
+        auto at = [start](const char *name, int ms) {
+            return QStringLiteral("%1@%2").arg(QLatin1String(name)).arg(start + ms);
+        };
+        QCOMPARE(ticks, (QStringList{at("fast", 300), at("slow", 500), at("fast", 600),
+                                     at("fast", 900), at("slow", 1000)}));
 
         ticks.clear();
         slow.setEnabled(false);

@@ -9,7 +9,8 @@
 
 namespace {
 
-QStringList visibleLabels(const QWidget *form) {
+QStringList visibleLabels(const QWidget *form)
+{
     QStringList names;
     for (const QLabel *label : form->findChildren<QLabel *>()) {
         if (label->isVisibleTo(form))
@@ -21,12 +22,14 @@ QStringList visibleLabels(const QWidget *form) {
 
 } // namespace
 
-class TestGameInstructions : public QObject {
+class TestGameInstructions : public QObject
+{
     Q_OBJECT
 
 private slots:
     // The window shows only the title and text of the pet's toy.
-    void toy_data() {
+    void toy_data()
+    {
         QTest::addColumn<QString>("toy");
         QTest::addColumn<QString>("titleLabel");
         QTest::addColumn<QString>("title");
@@ -63,7 +66,8 @@ private slots:
                               << "lblBomb"
                               << "The aim of this game is to stop the bomb's from going off.";
     }
-    void toy() {
+    void toy()
+    {
         QFETCH(QString, toy);
         QFETCH(QString, titleLabel);
         QFETCH(QString, title);
@@ -81,7 +85,8 @@ private slots:
     }
 
     // A toy that is none of the six, letter case included, leaves only EXIT.
-    void unknownToy_data() {
+    void unknownToy_data()
+    {
         QTest::addColumn<QStringList>("record");
         QTest::newRow("missing") << QStringList();
         QTest::newRow("empty") << QStringList{QStringLiteral("Toy=")};
@@ -90,7 +95,8 @@ private slots:
         QTest::newRow("upper case") << QStringList{QStringLiteral("Toy=BOMB")};
         QTest::newRow("trailing blank") << QStringList{QStringLiteral("Toy=Cube ")};
     }
-    void unknownToy() {
+    void unknownToy()
+    {
         QFETCH(QStringList, record);
         TestProgram t(record);
         auto *form = t.windows().show(QStringLiteral("frmInt"));
@@ -99,7 +105,8 @@ private slots:
     }
 
     // Opening it again finds the open window: no second window, no second load.
-    void twoLoadsOneWindow() {
+    void twoLoadsOneWindow()
+    {
         TestProgram t({QStringLiteral("Toy=Dice")});
         auto *first = t.windows().show(QStringLiteral("frmInt"));
         t.record().save(QStringLiteral("Toy"), QStringLiteral("Bomb"));
@@ -111,12 +118,14 @@ private slots:
     }
 
     // EXIT and the close box close only this window and show no other.
-    void closing_data() {
+    void closing_data()
+    {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("EXIT") << false;
         QTest::newRow("close box") << true;
     }
-    void closing() {
+    void closing()
+    {
         QFETCH(bool, closeBox);
         TestProgram t({QStringLiteral("Name=Rex"), QStringLiteral("Toy=Dice")});
         t.windows().show(QStringLiteral("frmMain"));

@@ -14,17 +14,20 @@
 #include <QStyle>
 #include <QTest>
 
-class TestInfoWindows : public QObject {
+class TestInfoWindows : public QObject
+{
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         Fonts::install();
         QApplication::setWindowIcon(Pictures::programIcon());
     }
 
     // The help window's caption names the pet, keeping its trailing blank when there is none.
-    void helpCaption_data() {
+    void helpCaption_data()
+    {
         QTest::addColumn<QStringList>("record");
         QTest::addColumn<QString>("caption");
         QTest::newRow("Rex") << QStringList{QStringLiteral("Name=Rex")}
@@ -33,7 +36,8 @@ private slots:
                                << QStringLiteral("What to do with ");
         QTest::newRow("missing") << QStringList() << QStringLiteral("What to do with ");
     }
-    void helpCaption() {
+    void helpCaption()
+    {
         QFETCH(QStringList, record);
         QFETCH(QString, caption);
         TestProgram t(record);
@@ -41,7 +45,8 @@ private slots:
     }
 
     // The version label is built from the program's version numbers.
-    void version() {
+    void version()
+    {
         TestProgram t;
         auto *about = t.windows().show(QStringLiteral("frmAbout"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblVer"))->text(),
@@ -49,14 +54,16 @@ private slots:
     }
 
     // The contact boxes hold the build's addresses and take no typing.
-    void contactBoxes_data() {
+    void contactBoxes_data()
+    {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::newRow("e-mail") << QStringLiteral("txtEmail") << QString::fromUtf8(Contact::email);
         QTest::newRow("home page")
             << QStringLiteral("txtHomePage") << QString::fromUtf8(Contact::homePage);
     }
-    void contactBoxes() {
+    void contactBoxes()
+    {
         QFETCH(QString, box);
         QFETCH(QString, text);
         TestProgram t;
@@ -69,20 +76,23 @@ private slots:
     }
 
     // The about window sets no icon of its own and shows the application's.
-    void aboutIcon() {
+    void aboutIcon()
+    {
         TestProgram t;
         auto *about = t.windows().show(QStringLiteral("frmAbout"));
         QCOMPARE(about->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 
     // Closing a side window brings the pet window back as it was and closes nothing else.
-    void closingShowsPetWindow_data() {
+    void closingShowsPetWindow_data()
+    {
         QTest::addColumn<QString>("window");
         QTest::newRow("statistics") << QStringLiteral("frmPetstats");
         QTest::newRow("about") << QStringLiteral("frmAbout");
         QTest::newRow("help") << QStringLiteral("frmHelp");
     }
-    void closingShowsPetWindow() {
+    void closingShowsPetWindow()
+    {
         QFETCH(QString, window);
         TestProgram t({QStringLiteral("Name=Rex"), QStringLiteral("Animal=Worm")});
         auto *pet = qobject_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
@@ -96,7 +106,8 @@ private slots:
     }
 
     // Every caption and text shows whole at the design size in the bundled fonts.
-    void nothingClipped_data() {
+    void nothingClipped_data()
+    {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("toy");
         QTest::addColumn<QString>("weight");
@@ -113,7 +124,8 @@ private slots:
             QTest::addRow("instructions, %s", toy)
                 << QStringLiteral("frmInt") << QString::fromLatin1(toy) << QString();
     }
-    void nothingClipped() {
+    void nothingClipped()
+    {
         QFETCH(QString, window);
         QFETCH(QString, toy);
         QFETCH(QString, weight);

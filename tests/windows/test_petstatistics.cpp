@@ -12,28 +12,33 @@
 
 namespace {
 
-QDateTime local(int year, int month, int day, int hour, int minute) {
+QDateTime local(int year, int month, int day, int hour, int minute)
+{
     return QDateTime(QDate(year, month, day), QTime(hour, minute));
 }
 
-QString installText(const QDateTime &when) {
+QString installText(const QDateTime &when)
+{
     return QLocale::c().toString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 } // namespace
 
-class TestPetStatistics : public QObject {
+class TestPetStatistics : public QObject
+{
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         // Local time with a spring clock change, spelt out so that no zone database is needed.
         qputenv("TZ", "GMT0BST,M3.5.0/1,M10.5.0");
         tzset();
     }
 
     // The age is the number of midnights from the install day to now, whatever the hours.
-    void ageInDays_data() {
+    void ageInDays_data()
+    {
         QTest::addColumn<QDateTime>("install");
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<int>("days");
@@ -50,7 +55,8 @@ private slots:
         QTest::newRow("clock put back")
             << local(2026, 6, 16, 9, 0) << local(2026, 6, 15, 9, 0) << 0;
     }
-    void ageInDays() {
+    void ageInDays()
+    {
         QFETCH(QDateTime, install);
         QFETCH(QDateTime, now);
         QFETCH(int, days);
@@ -58,21 +64,24 @@ private slots:
     }
 
     // One day is a day; every other count is days.
-    void ageText_data() {
+    void ageText_data()
+    {
         QTest::addColumn<int>("days");
         QTest::addColumn<QString>("text");
         QTest::newRow("0") << 0 << QStringLiteral("Your Pet is 0 days old");
         QTest::newRow("1") << 1 << QStringLiteral("Your Pet is 1 day old");
         QTest::newRow("12") << 12 << QStringLiteral("Your Pet is 12 days old");
     }
-    void ageText() {
+    void ageText()
+    {
         QFETCH(int, days);
         QFETCH(QString, text);
         QCOMPARE(PetStatistics::ageText(days), text);
     }
 
     // "Install" reads back only in the form the pet choice page writes.
-    void readInstall_data() {
+    void readInstall_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("install");
         QTest::newRow("written form") << QStringLiteral("2025-12-31 23:55:07")
@@ -83,7 +92,8 @@ private slots:
         QTest::newRow("no such day") << QStringLiteral("2025-02-30 10:00:00") << QDateTime();
         QTest::newRow("words") << QStringLiteral("yesterday at noon") << QDateTime();
     }
-    void readInstall() {
+    void readInstall()
+    {
         QFETCH(QString, text);
         QFETCH(QDateTime, install);
         const std::optional<QDateTime> read = PetStatistics::readInstall(text);
@@ -93,7 +103,8 @@ private slots:
     }
 
     // A time in the hour the spring clock change skips still names its day.
-    void readInstallInSkippedHour() {
+    void readInstallInSkippedHour()
+    {
         QVERIFY(!QDateTime(QDate(2026, 3, 29), QTime(1, 30)).isValid());
         const std::optional<QDateTime> read =
             PetStatistics::readInstall(QStringLiteral("2026-03-29 01:30:00"));
@@ -103,7 +114,8 @@ private slots:
     }
 
     // The weight in tenths is shown in grams, as the shortest text of its single-precision value.
-    void weightText_data() {
+    void weightText_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("grams");
         QTest::newRow("1") << QStringLiteral("1") << QStringLiteral("0.1");
@@ -114,7 +126,8 @@ private slots:
         QTest::newRow("missing") << QString() << QStringLiteral("0.1");
         QTest::newRow("unreadable") << QStringLiteral("abc") << QStringLiteral("0.1");
     }
-    void weightText() {
+    void weightText()
+    {
         QFETCH(QString, stored);
         QFETCH(QString, grams);
         QStringList record{QStringLiteral("Name=Rex")};
@@ -127,7 +140,8 @@ private slots:
     }
 
     // The decimal separator is the player's own.
-    void weightTextInLocale() {
+    void weightTextInLocale()
+    {
         QCOMPARE(PetStatistics::weightText(15, QLocale(QLocale::German, QLocale::Germany)),
                  QStringLiteral("Your Pet Weighs 1,5 Grams"));
         QCOMPARE(PetStatistics::weightText(-5, QLocale::c()),
@@ -135,7 +149,8 @@ private slots:
     }
 
     // The window names the pet and counts the age from "Install" by the program's clock.
-    void window_data() {
+    void window_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("install");
         QTest::addColumn<QString>("caption");
@@ -157,7 +172,8 @@ private slots:
             << QStringLiteral("Rex") << QString() << QStringLiteral(" Rex's Statistics")
             << QStringLiteral("Your Pet is 0 days old");
     }
-    void window() {
+    void window()
+    {
         QFETCH(QString, name);
         QFETCH(QString, install);
         QFETCH(QString, caption);
@@ -173,7 +189,8 @@ private slots:
     }
 
     // A stored Install a minute before midnight reads as the previous day just after it.
-    void ageAcrossMidnightInWindow() {
+    void ageAcrossMidnightInWindow()
+    {
         TestProgram t({QStringLiteral("Name=Rex"), QStringLiteral("Install=2025-12-31 23:59:00")});
         t.clock().setNow(local(2026, 1, 1, 0, 1));
         auto *stats = t.windows().show(QStringLiteral("frmPetstats"));
@@ -182,7 +199,8 @@ private slots:
     }
 
     // The player may type into the age box, but not into the weight box; nothing is saved.
-    void typing() {
+    void typing()
+    {
         TestProgram t({QStringLiteral("Name=Rex")});
         QFile file(t.settingsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -24,13 +24,15 @@ const QStringList petRecord{
     QStringLiteral("Done=Done"),
 };
 
-QByteArray fileContents(const QString &path) {
+QByteArray fileContents(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The pet window hidden behind the reset window, as its menu item leaves it.
-Form *openReset(TestProgram &t) {
+Form *openReset(TestProgram &t)
+{
     t.windows().show(QStringLiteral("frmMain"));
     t.windows().hide(QStringLiteral("frmMain"));
     return t.windows().show(QStringLiteral("frmReset"));
@@ -38,14 +40,16 @@ Form *openReset(TestProgram &t) {
 
 } // namespace
 
-class TestResetWindow : public QObject {
+class TestResetWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
     void initTestCase() { Fonts::install(); }
 
     // The warning word stands on a line of its own above the sentence, as typed in the design.
-    void warningText() {
+    void warningText()
+    {
         TestProgram t(petRecord);
         auto *lblReset = openReset(t)->findChild<QLabel *>(QStringLiteral("lblReset"));
         QCOMPARE(lblReset->text(), QString(13, QLatin1Char(' ')) + QStringLiteral("Warning!") +
@@ -68,7 +72,8 @@ private slots:
     }
 
     // OK tells the player to restart, erases the section and closes both windows: the run ends.
-    void okErasesAndEnds() {
+    void okErasesAndEnds()
+    {
         TestProgram t(petRecord);
         auto *reset = openReset(t);
         reset->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
@@ -86,7 +91,8 @@ private slots:
     }
 
     // An instructions window left open keeps the program alive after OK, until it closes.
-    void okWithInstructionsOpen() {
+    void okWithInstructionsOpen()
+    {
         TestProgram t(petRecord);
         t.windows().show(QStringLiteral("frmInt"));
         openReset(t)->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
@@ -99,7 +105,8 @@ private slots:
     }
 
     // A death while the OK message waits closes everything; OK then has nothing left to do.
-    void closedWhileMessageWaits() {
+    void closedWhileMessageWaits()
+    {
         TestProgram t(petRecord);
         auto *reset = openReset(t);
         // As the death does it: the other windows first, the pet window last.
@@ -116,12 +123,14 @@ private slots:
     }
 
     // Cancel and the close box bring the pet window back with its request; nothing is written.
-    void cancel_data() {
+    void cancel_data()
+    {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("Cancel") << false;
         QTest::newRow("close box") << true;
     }
-    void cancel() {
+    void cancel()
+    {
         QFETCH(bool, closeBox);
         TestProgram t(petRecord);
         auto *reset = openReset(t);

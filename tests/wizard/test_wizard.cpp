@@ -21,18 +21,21 @@ const QStringList startingCounters{
     QStringLiteral("intCounter4"), QStringLiteral("intCounter5"),
 };
 
-QString get(TestProgram &t, const char *key) {
+QString get(TestProgram &t, const char *key)
+{
     return t.record().get(QString::fromLatin1(key));
 }
 
-void click(Form *form, const QString &name) {
+void click(Form *form, const QString &name)
+{
     auto *button = form->findChild<QAbstractButton *>(name);
     QVERIFY2(button, qPrintable(name));
     button->click();
 }
 
 // Shows a page and clicks its controls in turn; the page must be loaded when clicked.
-void clickOn(TestProgram &t, const char *page, const QStringList &controls) {
+void clickOn(TestProgram &t, const char *page, const QStringList &controls)
+{
     for (const QString &control : controls) {
         Form *form = t.windows().find(QString::fromLatin1(page));
         QVERIFY2(form, page);
@@ -41,7 +44,8 @@ void clickOn(TestProgram &t, const char *page, const QStringList &controls) {
 }
 
 // Types a text key by key, each key carrying one character as a keyboard or input method does.
-void type(QLineEdit *box, const QString &text) {
+void type(QLineEdit *box, const QString &text)
+{
     QVERIFY(box);
     const QList<uint> characters = text.toUcs4();
     for (const uint character : characters) {
@@ -55,13 +59,15 @@ void type(QLineEdit *box, const QString &text) {
 
 } // namespace
 
-class TestWizard : public QObject {
+class TestWizard : public QObject
+{
     Q_OBJECT
 
 private slots:
     // An egg gives the pet of its column for counters 1 to 5 and comes round again after;
     // odd counters still hatch a pet of the egg's section.
-    void eggHatches_data() {
+    void eggHatches_data()
+    {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("counter");
         QTest::addColumn<QString>("animal");
@@ -92,7 +98,8 @@ private slots:
             << 32 << QStringLiteral("egg") << QStringLiteral("Alien");
         QTest::newRow("missing reads as 1") << 19 << QString() << QStringLiteral("Frog");
     }
-    void eggHatches() {
+    void eggHatches()
+    {
         QFETCH(int, option);
         QFETCH(QString, counter);
         QFETCH(QString, animal);
@@ -108,7 +115,8 @@ private slots:
     }
 
     // Each pet option stores its own "Animal" value.
-    void petOptionStoresAnimal_data() {
+    void petOptionStoresAnimal_data()
+    {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("animal");
         const QList<std::pair<int, const char *>> pets{
@@ -121,7 +129,8 @@ private slots:
         for (const auto &[option, animal] : pets)
             QTest::addRow("opt%d", option) << option << QString::fromLatin1(animal);
     }
-    void petOptionStoresAnimal() {
+    void petOptionStoresAnimal()
+    {
         QFETCH(int, option);
         QFETCH(QString, animal);
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1")});
@@ -132,7 +141,8 @@ private slots:
     }
 
     // Opening the pet page writes the starting record and leaves the choices alone.
-    void startingRecord() {
+    void startingRecord()
+    {
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=4"),
                        QStringLiteral("intCounter2=300"), QStringLiteral("IntCounter4=77"),
                        QStringLiteral("Feed=I'm hungry"), QStringLiteral("Animal=Worm"),
@@ -163,7 +173,8 @@ private slots:
     }
 
     // The pet page opens with nothing chosen, and its 36 options are one group.
-    void petPageIsOneGroup() {
+    void petPageIsOneGroup()
+    {
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1")});
         Form *page = t.windows().show(QStringLiteral("frmNext"));
         const auto options = page->findChildren<QRadioButton *>();
@@ -186,7 +197,8 @@ private slots:
     }
 
     // Among pets and eggs, the last click before FORWARD decides.
-    void lastClickDecides() {
+    void lastClickDecides()
+    {
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1")});
         t.windows().show(QStringLiteral("frmNext"));
         clickOn(t, "frmNext", {QStringLiteral("opt7"), QStringLiteral("opt32")});
@@ -199,7 +211,8 @@ private slots:
     }
 
     // FORWARD adds 1 to the egg counter, stopping at the top of the range, and needs no choice.
-    void forwardCountsEggs_data() {
+    void forwardCountsEggs_data()
+    {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::newRow("fresh") << QStringLiteral("1") << QStringLiteral("2");
@@ -208,7 +221,8 @@ private slots:
         QTest::newRow("smallest") << QStringLiteral("-32768") << QStringLiteral("-32767");
         QTest::newRow("unreadable") << QStringLiteral("two") << QStringLiteral("2");
     }
-    void forwardCountsEggs() {
+    void forwardCountsEggs()
+    {
         QFETCH(QString, before);
         QFETCH(QString, after);
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=") + before});
@@ -224,7 +238,8 @@ private slots:
     }
 
     // BACK from the toy page opens the pet page anew: starting record rewritten, next egg column.
-    void backRewritesStartingRecord() {
+    void backRewritesStartingRecord()
+    {
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCOunter6=1")});
         t.windows().show(QStringLiteral("frmNext"));
         clickOn(t, "frmNext", {QStringLiteral("opt3"), QStringLiteral("cmdForward")});
@@ -255,7 +270,8 @@ private slots:
     }
 
     // Each toy option stores its "Toy" value; the last click decides.
-    void toyOptionStoresToy_data() {
+    void toyOptionStoresToy_data()
+    {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("toy");
         QTest::newRow("opt1") << 1 << QStringLiteral("Eight");
@@ -265,7 +281,8 @@ private slots:
         QTest::newRow("opt5") << 5 << QStringLiteral("Marb");
         QTest::newRow("opt6") << 6 << QStringLiteral("Bomb");
     }
-    void toyOptionStoresToy() {
+    void toyOptionStoresToy()
+    {
         QFETCH(int, option);
         QFETCH(QString, toy);
         TestProgram t;
@@ -281,7 +298,8 @@ private slots:
     }
 
     // Toy and gender, stored when clicked, survive going BACK and FORWARD without a new choice.
-    void choicesSurviveBackAndForward() {
+    void choicesSurviveBackAndForward()
+    {
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1")});
         t.windows().show(QStringLiteral("frmNext"));
         clickOn(t, "frmNext", {QStringLiteral("cmdForward")});
@@ -304,7 +322,8 @@ private slots:
     }
 
     // FINISH stores the three boxes exactly as typed, empty ones as empty texts.
-    void finishStoresTyping_data() {
+    void finishStoresTyping_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("yourName");
         QTest::addColumn<QString>("country");
@@ -318,7 +337,8 @@ private slots:
                                      << QStringLiteral("[Pet Data]") << QStringLiteral("a=b;c");
         QTest::newRow("empty") << QString() << QString() << QString();
     }
-    void finishStoresTyping() {
+    void finishStoresTyping()
+    {
         QFETCH(QString, name);
         QFETCH(QString, yourName);
         QFETCH(QString, country);
@@ -342,7 +362,8 @@ private slots:
     }
 
     // EXIT or the close box on any page ends the program with no name stored.
-    void leavingEndsProgram_data() {
+    void leavingEndsProgram_data()
+    {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("closeBox");
         for (const char *page : {"frmNext", "frmNext2", "frmNext3"}) {
@@ -350,7 +371,8 @@ private slots:
             QTest::addRow("%s close box", page) << QString::fromLatin1(page) << true;
         }
     }
-    void leavingEndsProgram() {
+    void leavingEndsProgram()
+    {
         QFETCH(QString, page);
         QFETCH(bool, closeBox);
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1")});

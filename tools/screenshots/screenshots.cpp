@@ -47,7 +47,9 @@ QList<Scene> scenes()
         {QStringLiteral("splash"), QStringLiteral("frmSplash"), pet, {}},
         {QStringLiteral("wizard-pet"), QStringLiteral("frmNext"), {}, {}},
         {QStringLiteral("wizard-toy"), QStringLiteral("frmNext2"), {}, {}},
-        {QStringLiteral("wizard-details"), QStringLiteral("frmNext3"), {},
+        {QStringLiteral("wizard-details"),
+         QStringLiteral("frmNext3"),
+         {},
          [](TestProgram &, Form &form) {
              if (auto *name = form.findChild<QLineEdit *>(QStringLiteral("txtName")))
                  name->setText(QStringLiteral("Rex"));
@@ -62,8 +64,10 @@ QList<Scene> scenes()
         {QStringLiteral("reset"), QStringLiteral("frmReset"), pet, {}},
         {QStringLiteral("about"), QStringLiteral("frmAbout"), pet, {}},
         {QStringLiteral("help"), QStringLiteral("frmHelp"), pet, {}},
-        {QStringLiteral("instructions"), QStringLiteral("frmInt"),
-         pet + QStringList{QStringLiteral("Toy=Bomb")}, {}},
+        {QStringLiteral("instructions"),
+         QStringLiteral("frmInt"),
+         pet + QStringList{QStringLiteral("Toy=Bomb")},
+         {}},
     };
     const QList<std::pair<QString, QString>> games{
         {QStringLiteral("frmDie"), QStringLiteral("Dice")},
@@ -77,11 +81,11 @@ QList<Scene> scenes()
         const QStringList record = pet + QStringList{QStringLiteral("Toy=") + toy};
         const QString base = QStringLiteral("game-") + window.mid(3).toLower();
         list.append({base, window, record, {}});
-        list.append({base + QStringLiteral("-started"), window, record,
-                     [](TestProgram &t, Form &form) {
-                         click(form, "cmdStart");
-                         t.clock().advance(3500); // the blocks game shows its six blocks
-                     }});
+        list.append(
+            {base + QStringLiteral("-started"), window, record, [](TestProgram &t, Form &form) {
+                 click(form, "cmdStart");
+                 t.clock().advance(3500); // the blocks game shows its six blocks
+             }});
     }
     return list;
 }
@@ -97,7 +101,8 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (const Scene &scene : scenes()) {
         TestProgram t(scene.record);
-        if (scene.window != QStringLiteral("frmMain") && scene.window != QStringLiteral("frmSplash"))
+        if (scene.window != QStringLiteral("frmMain") &&
+            scene.window != QStringLiteral("frmSplash"))
             t.windows().load(QStringLiteral("frmMain")); // side and game windows come from it
         Form *form = t.windows().show(scene.window);
         if (!form) {
