@@ -1,7 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/clickablelabel.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace {
+
+// Screen readers would take a label for static text; this one is a button to press.
+class AccessibleClickableLabel : public QAccessibleWidget
+{
+public:
+    explicit AccessibleClickableLabel(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            QMetaObject::invokeMethod(widget(), "clicked");
+    }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ClickableLabel::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new AccessibleClickableLabel(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 ClickableLabel::ClickableLabel(const QPixmap &picture, const QString &accessibleName,
                                QWidget *parent)
@@ -9,7 +45,7 @@ ClickableLabel::ClickableLabel(const QPixmap &picture, const QString &accessible
 {
     setPixmap(picture);
     setAlignment(Qt::AlignCenter);
-    setAccessibleName(accessibleName);
+    makePressable(accessibleName);
 }
 
 ClickableLabel::ClickableLabel(const QString &caption, const QFont &font,
@@ -18,7 +54,18 @@ ClickableLabel::ClickableLabel(const QString &caption, const QFont &font,
 {
     setFont(font);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makePressable(accessibleName);
+}
+
+void ClickableLabel::makePressable(const QString &accessibleName)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAccessibleName(accessibleName);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
@@ -33,7 +80,40 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
                        rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
+    if (click)
+        clickIfLive();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            clickIfLive();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void ClickableLabel::clickIfLive()
+{
     // Qt already keeps mouse events from disabled widgets; a hidden one must stay silent too.
-    if (click && isVisible() && isEnabled())
+    if (isVisible() && isEnabled())
         emit clicked();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }

@@ -4,7 +4,8 @@
 #include <QLabel>
 
 // A picture or a caption that takes clicks, as the games' choices do. Hidden or disabled it
-// raises no click, and disabled it shows greyed.
+// raises no click, and disabled it shows greyed. From the keyboard it is a button: Tab
+// reaches it, Space or Enter presses it, and screen readers hear a button of its name.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -20,7 +21,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void makePressable(const QString &accessibleName);
+    void clickIfLive();
+
     bool m_pressed = false;
 };

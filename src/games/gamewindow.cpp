@@ -33,7 +33,8 @@ void GameWindow::applyGameDesign(const QString &caption, int clientWidth, int cl
                  .border = Border::FixedSingle,
                  .clientWidth = clientWidth,
                  .clientHeight = clientHeight,
-                 .placement = placement});
+                 .placement = placement,
+                 .escapeCloses = true});
 }
 
 void GameWindow::placeStart(QPoint designAt)

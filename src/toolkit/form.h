@@ -66,6 +66,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void openMenuBar();
+    void orderTabsByReading();
+
     Program &m_program;
     QWidget *m_client;
     QMenuBar *m_menuBar = nullptr;

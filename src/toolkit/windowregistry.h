@@ -24,6 +24,7 @@ public:
 
     void registerForm(const QString &name, Factory factory);
     bool isRegistered(const QString &name) const { return m_factories.contains(name); }
+    QStringList registeredNames() const { return m_factories.keys(); }
 
     Form *load(const QString &name);
     Form *show(const QString &name);

@@ -47,7 +47,8 @@ FrmAbout::FrmAbout(Program &program)
                  .border = Border::FixedSingle,
                  .clientWidth = 4680,
                  .clientHeight = 2820,
-                 .placement = Placement::Centred});
+                 .placement = Placement::Centred,
+                 .escapeCloses = true});
     // The design sets no icon of its own, so the window carries the application's.
     setWindowIcon(QApplication::windowIcon());
 

@@ -16,7 +16,8 @@ FrmHelp::FrmHelp(Program &program)
                  .border = Border::FixedSingle,
                  .clientWidth = 8340,
                  .clientHeight = 8460,
-                 .placement = Placement::Centred});
+                 .placement = Placement::Centred,
+                 .escapeCloses = true});
 
     for (const HelpSections::Section &section : HelpSections::sections) {
         auto *frame = place(new QGroupBox(QString::fromUtf8(section.caption)),

@@ -30,7 +30,8 @@ FrmInt::FrmInt(Program &program)
                  .border = Border::FixedSingle,
                  .clientWidth = 4590,
                  .clientHeight = 3030,
-                 .placement = Placement::Centred});
+                 .placement = Placement::Centred,
+                 .escapeCloses = true});
 
     const QFont titleFont = Fonts::design(QStringLiteral("Comic Sans MS"), 18, true);
     const QFont textFont = Fonts::design(QStringLiteral("Comic Sans MS"), 11.25);

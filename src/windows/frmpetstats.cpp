@@ -39,7 +39,8 @@ FrmPetstats::FrmPetstats(Program &program)
                  .border = Border::FixedSingle,
                  .clientWidth = 3045,
                  .clientHeight = 1620,
-                 .placement = Placement::Centred});
+                 .placement = Placement::Centred,
+                 .escapeCloses = true});
 
     auto *fraAge = place(new QGroupBox(QStringLiteral("Your Pets Age")), QStringLiteral("fraAge"),
                          at(0, 0, 3015, 735));

@@ -18,7 +18,8 @@ FrmReset::FrmReset(Program &program)
                  .clientWidth = 3315,
                  .clientHeight = 1260,
                  .placement = Placement::Centred,
-                 .inTaskbar = false});
+                 .inTaskbar = false,
+                 .escapeCloses = true});
     setWindowIcon(Pictures::icon(Picture::ResetMark));
 
     auto *Image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 120, 480, 480));

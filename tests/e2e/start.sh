@@ -29,7 +29,11 @@ wait_for_window() {
         if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\": ("; then
             return 0
         fi
-        kill -0 "$game_pid" 2>/dev/null || { echo "the game ended before \"$title\" appeared"; return 1; }
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            echo "the game ended before \"$title\" appeared; it wrote:"
+            cat "$work/game.log"
+            return 1
+        fi
         sleep 0.1
     done
     echo "no window \"$title\" within 20 s"
