@@ -33,6 +33,9 @@ FrmMain::FrmMain(Program &program)
     Picture1 = place(new QFrame, QStringLiteral("Picture1"), at(120, 240, 4730, 3185), fraPlayPen);
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(2);
+    // Opaque, the pen alone repaints under each step of the walk, not the frame and the
+    // window behind it as well.
+    Picture1->setAutoFillBackground(true);
     imgPet = place(new QLabel, QStringLiteral("imgPet"),
                    at(PenWalk::designLeft, PenWalk::designTop, 615, 495), Picture1);
     imgPet->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/pictures.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QPixmapCache>
+#include <QScreen>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -94,13 +97,22 @@ QString Pictures::path(Picture role)
 
 QPixmap Pictures::pixmap(Picture role)
 {
+    // Files are drawn at twice the design size, sharp on screens scaled by 2. A screen of a
+    // smaller scale gets them smoothly reduced once, here, rather than thinned by nearest
+    // pixels at every repaint of a moving picture.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = std::clamp(screen ? screen->devicePixelRatio() : 1.0, 1.0, 2.0);
     const QString file = path(role);
+    const QString key = file + QLatin1Char('@') + QString::number(ratio);
     QPixmap picture;
-    if (!QPixmapCache::find(file, &picture)) {
+    if (!QPixmapCache::find(key, &picture)) {
         picture.load(file);
-        // Files are drawn at twice the design size; this keeps them sharp on scaled screens.
-        picture.setDevicePixelRatio(2.0);
-        QPixmapCache::insert(file, picture);
+        if (ratio < 2.0 && !picture.isNull()) {
+            picture = picture.scaled((QSizeF(picture.size()) * ratio / 2.0).toSize(),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        picture.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, picture);
     }
     return picture;
 }
