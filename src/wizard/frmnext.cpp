@@ -64,9 +64,7 @@ const std::array<std::pair<const char *, const char *>, 4> needTexts{{
 
 QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
 {
-    auto *button = new QPushButton(caption);
-    button->setFont(Fonts::design(QStringLiteral("Arial"), 9, true));
-    button->setToolTip(toolTip);
+    QPushButton *button = WizardLook::commandButton(caption, QStringLiteral("Arial"), toolTip);
     WizardLook::paintActiveBorder(button);
     return button;
 }

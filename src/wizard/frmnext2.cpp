@@ -25,12 +25,9 @@ constexpr std::array<Handler, 6> optionHandlers{
 };
 static_assert(optionHandlers.size() == ToyOptions::options.size());
 
-QPushButton *commandButton(const QString &caption, const QString &toolTip)
+QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
 {
-    auto *button = new QPushButton(caption);
-    button->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 9, true));
-    button->setToolTip(toolTip);
-    return button;
+    return WizardLook::commandButton(caption, QStringLiteral("Comic Sans MS"), toolTip);
 }
 
 } // namespace

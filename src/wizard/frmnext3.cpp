@@ -22,12 +22,9 @@ QLabel *caption(const QString &text)
     return label;
 }
 
-QPushButton *commandButton(const QString &caption, const QString &toolTip)
+QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
 {
-    auto *button = new QPushButton(caption);
-    button->setFont(Fonts::design(QStringLiteral("Arial"), 9, true));
-    button->setToolTip(toolTip);
-    return button;
+    return WizardLook::commandButton(caption, QStringLiteral("Arial"), toolTip);
 }
 
 } // namespace

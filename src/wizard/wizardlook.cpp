@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/wizardlook.h"
 
+#include "toolkit/fonts.h"
+
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -28,4 +31,13 @@ void WizardLook::paintControlColour(QWidget *widget)
 {
     const QPalette standard = QGuiApplication::palette();
     fill(widget, standard.color(QPalette::Window), standard.color(QPalette::Button));
+}
+
+QPushButton *WizardLook::commandButton(const QString &caption, const QString &fontFamily,
+                                       const QString &toolTip)
+{
+    auto *button = new QPushButton(caption);
+    button->setFont(Fonts::design(fontFamily, 9, true));
+    button->setToolTip(toolTip);
+    return button;
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
+class QPushButton;
 class QWidget;
 
 // The wizard pages are painted in the colour of active window borders; some of their
@@ -13,4 +15,8 @@ inline const QColor activeBorder{0xB4, 0xB4, 0xB4};
 
 void paintActiveBorder(QWidget *widget);
 void paintControlColour(QWidget *widget);
+
+// A page's command button: its caption in the bold 9-point face of the page's design.
+QPushButton *commandButton(const QString &caption, const QString &fontFamily,
+                           const QString &toolTip = {});
 } // namespace WizardLook
