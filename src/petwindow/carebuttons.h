@@ -2,11 +2,12 @@
 #pragma once
 
 #include "petwindow/needschedule.h"
+#include "record/needtexts.h"
 
 #include <array>
 
-// A care button recognises its own request by the sentence fixed here, which the wizard
-// also stores in the record.
+// A care button recognises its own request by its sentence, which the wizard also stores
+// in the record.
 struct CareButton {
     Need need;
     const char *button;
@@ -18,14 +19,13 @@ struct CareButton {
 namespace CareButtons {
 
 constexpr std::array table{
-    CareButton{Need::Feed, "cmdFeed", "I'm very hungry!!!", "Thank you I am full now!!",
+    CareButton{Need::Feed, "cmdFeed", NeedTexts::feed, "Thank you I am full now!!",
                "Im not hungry, thanks anyway."},
-    CareButton{Need::Clean, "cmdClean", "My play pen has become dirty!!!",
-               "Thanks for cleaning my pen!", "I dont need to be cleaned."},
-    CareButton{Need::Play, "cmdPlay", "Please play with me!", nullptr,
-               "I dont want to play right now!"},
-    CareButton{Need::Sick, "cmdSick", "I'm unwell, please care for me!",
-               "I feel much better thanks", "I am not sick!"},
+    CareButton{Need::Clean, "cmdClean", NeedTexts::clean, "Thanks for cleaning my pen!",
+               "I dont need to be cleaned."},
+    CareButton{Need::Play, "cmdPlay", NeedTexts::play, nullptr, "I dont want to play right now!"},
+    CareButton{Need::Sick, "cmdSick", NeedTexts::sick, "I feel much better thanks",
+               "I am not sick!"},
 };
 
 constexpr const CareButton &of(Need need)

@@ -2,6 +2,7 @@
 #include "wizard/frmnext.h"
 
 #include "record/counter.h"
+#include "record/needtexts.h"
 #include "record/petrecord.h"
 #include "toolkit/clock.h"
 #include "toolkit/fonts.h"
@@ -53,14 +54,6 @@ const std::array sectionLabels{
     SectionLabel{"Label4", "Insects", at(2880, 2280, 1905, 285)},
     SectionLabel{"Label5", "Misc.", at(5400, 2280, 1905, 285)},
 };
-
-// The sentences the pet window posts and its care buttons recognise, character for character.
-const std::array<std::pair<const char *, const char *>, 4> needTexts{{
-    {"Sick", "I'm unwell, please care for me!"},
-    {"Play", "Please play with me!"},
-    {"Feed", "I'm very hungry!!!"},
-    {"Clean", "My play pen has become dirty!!!"},
-}};
 
 QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
 {
@@ -146,7 +139,7 @@ void FrmNext::Form_Load()
                 QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     for (int counter = 1; counter <= 5; ++counter)
         record.saveCounter(QStringLiteral("intCounter%1").arg(counter), 1);
-    for (const auto &[key, text] : needTexts)
+    for (const auto &[key, text] : NeedTexts::stored)
         record.save(QString::fromLatin1(key), QString::fromLatin1(text));
     m_eggCounter = record.counter(QStringLiteral("intCounter6"));
 }
