@@ -19,12 +19,13 @@ struct CareButton {
 namespace CareButtons {
 
 constexpr std::array table{
-    CareButton{Need::Feed, "cmdFeed", NeedTexts::feed, "Thank you I am full now!!",
+    CareButton{Need::Feed, "cmdFeed", NeedTexts::feed.sentence, "Thank you I am full now!!",
                "Im not hungry, thanks anyway."},
-    CareButton{Need::Clean, "cmdClean", NeedTexts::clean, "Thanks for cleaning my pen!",
+    CareButton{Need::Clean, "cmdClean", NeedTexts::clean.sentence, "Thanks for cleaning my pen!",
                "I dont need to be cleaned."},
-    CareButton{Need::Play, "cmdPlay", NeedTexts::play, nullptr, "I dont want to play right now!"},
-    CareButton{Need::Sick, "cmdSick", NeedTexts::sick, "I feel much better thanks",
+    CareButton{Need::Play, "cmdPlay", NeedTexts::play.sentence, nullptr,
+               "I dont want to play right now!"},
+    CareButton{Need::Sick, "cmdSick", NeedTexts::sick.sentence, "I feel much better thanks",
                "I am not sick!"},
 };
 

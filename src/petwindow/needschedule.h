@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/needtexts.h"
+
 #include <array>
 #include <cstdint>
 
@@ -11,7 +13,8 @@ namespace NeedSchedule {
 
 constexpr const char *recordKey(Need need)
 {
-    constexpr std::array keys{"Feed", "Clean", "Play", "Sick"};
+    constexpr std::array keys{NeedTexts::feed.key, NeedTexts::clean.key, NeedTexts::play.key,
+                              NeedTexts::sick.key};
     return keys[int(need)];
 }
 

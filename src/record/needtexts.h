@@ -3,27 +3,22 @@
 
 #include <array>
 
-// The sentences of the pet's four requests, character for character: the wizard stores them
-// in the record, the pet window posts them from there, and each care button recognises its
-// own by exact comparison.
+// The pet's four requests: the key each is stored under and its sentence, character for
+// character. The wizard stores them in the record, the pet window posts them from there, and
+// each care button recognises its own by exact comparison.
 namespace NeedTexts {
 
-inline constexpr const char *feed = "I'm very hungry!!!";
-inline constexpr const char *clean = "My play pen has become dirty!!!";
-inline constexpr const char *play = "Please play with me!";
-inline constexpr const char *sick = "I'm unwell, please care for me!";
-
-struct Stored {
+struct Request {
     const char *key;
     const char *sentence;
 };
 
+inline constexpr Request feed{"Feed", "I'm very hungry!!!"};
+inline constexpr Request clean{"Clean", "My play pen has become dirty!!!"};
+inline constexpr Request play{"Play", "Please play with me!"};
+inline constexpr Request sick{"Sick", "I'm unwell, please care for me!"};
+
 // In the order the wizard saves them.
-inline constexpr std::array<Stored, 4> stored{{
-    {"Sick", sick},
-    {"Play", play},
-    {"Feed", feed},
-    {"Clean", clean},
-}};
+inline constexpr std::array<Request, 4> stored{sick, play, feed, clean};
 
 } // namespace NeedTexts

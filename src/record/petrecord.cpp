@@ -25,6 +25,7 @@ QString PetRecord::defaultFilePath(const QString &applicationName)
 PetRecord::PetRecord(const QString &filePath)
     : m_filePath(filePath)
 {
+    clearStaleLock();
     openSettings();
 }
 
@@ -104,7 +105,6 @@ void PetRecord::setSaveFailureHandler(std::function<void(const QString &)> handl
 bool PetRecord::commit()
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    clearStaleLock();
     // QSettings keeps its first error for good. A fresh object, opened while the old one
     // holds the unsaved changes, tries them again: after a full disk has room again, the
     // next save carries what the failed one could not.
@@ -123,7 +123,8 @@ void PetRecord::clearStaleLock() const
 {
     // A save killed between creating its lock file and writing its process number into it
     // leaves the file empty, and QSettings would wait half a minute before calling it stale.
-    // A live writer fills it within microseconds, so an empty one a second old is a leftover.
+    // A live writer fills it within microseconds, so an empty one a second old is a leftover
+    // of an earlier run; looked for once, as the record opens, not at every save.
     const QFileInfo lock(m_filePath + QStringLiteral(".lock"));
     if (lock.exists() && lock.size() == 0 &&
         lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)

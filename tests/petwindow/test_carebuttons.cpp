@@ -20,11 +20,6 @@ void click(Form *window, const QString &button)
     window->findChild<QAbstractButton *>(button)->click();
 }
 
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestCareButtons : public QObject
@@ -87,7 +82,7 @@ private slots:
         auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
         window->stopScheduleAndWalk();
         window->setNeed(before);
-        const QByteArray record = fileContent(t.settingsFile());
+        const QByteArray record = fileContents(t.settingsFile());
         QString waiting;
         t.alerts().whileWaiting = [&](const QString &) { waiting = window->need(); };
 
@@ -97,7 +92,7 @@ private slots:
         QCOMPARE(window->need(), after);
         QCOMPARE(t.record().get(QStringLiteral("intCounter4")), QString::number(weight));
         if (weight == 5)
-            QCOMPARE(fileContent(t.settingsFile()), record);
+            QCOMPARE(fileContents(t.settingsFile()), record);
         QVERIFY(window->isVisible());
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmMain")});
     }

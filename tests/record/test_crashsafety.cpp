@@ -85,12 +85,6 @@ void ageEmptyLock(const QString &settingsPath)
     lock.setFileTime(QDateTime::currentDateTime().addSecs(-2), QFileDevice::FileModificationTime);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestCrashSafety : public QObject
@@ -152,7 +146,7 @@ private slots:
             const QByteArray context = QStringLiteral("round %1, seed %2, file:\n%3")
                                            .arg(round)
                                            .arg(seed)
-                                           .arg(QString::fromUtf8(readAll(path)))
+                                           .arg(QString::fromUtf8(fileContents(path)))
                                            .toUtf8();
             QVERIFY2(after.size() == CrashSafety::keyCount, context.constData());
             // Keys are saved in order, so the file holds generation g+1 for a prefix of the
@@ -199,7 +193,7 @@ private slots:
         PetRecord record(path);
         QVERIFY(record.save(QStringLiteral("Name"), QStringLiteral("Rex")));
         QVERIFY(record.save(QStringLiteral("Toy"), QStringLiteral("Dice")));
-        const QByteArray onDisk = readAll(path);
+        const QByteArray onDisk = fileContents(path);
 
         QVERIFY(disk.fill());
         QStringList reasons;
@@ -207,7 +201,7 @@ private slots:
         QVERIFY(!record.save(QStringLiteral("Name"), QString(3000, QLatin1Char('y'))));
         QCOMPARE(reasons.size(), 1);
         QVERIFY(reasons.first().contains(path));
-        QCOMPARE(readAll(path), onDisk);
+        QCOMPARE(fileContents(path), onDisk);
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
                  QStringList{QStringLiteral("moxikin2.ini")});
         QTemporaryDir elsewhere;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 
 TestProgram::TestProgram(const QStringList &record)
 {
@@ -44,4 +45,10 @@ void TestProgram::restart()
     settle();
     m_record.reset();
     build();
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

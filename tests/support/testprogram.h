@@ -42,3 +42,6 @@ private:
     std::unique_ptr<Program> m_program;
     bool m_ended = false;
 };
+
+// The bytes of a file as they stand on disk, or none when it cannot be read.
+QByteArray fileContents(const QString &path);

@@ -24,12 +24,6 @@ const QStringList petRecord{
     QStringLiteral("Done=Done"),
 };
 
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The pet window hidden behind the reset window, as its menu item leaves it.
 Form *openReset(TestProgram &t)
 {
