@@ -7,7 +7,107 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The keys the game itself reads and writes; what a moved-aside file keeps in place.
+bool isPetKey(const QString &key)
+{
+    static const char *const keys[] = {
+        "Done",        "intCounter1", "intCounter2", "intCounter3", "intCounter4", "intCounter5",
+        "intCounter6", "Install",     "Feed",        "Clean",       "Play",        "Sick",
+        "Animal",      "Toy",         "Sex",         "Name",        "Your Name",   "Country"};
+    for (const char *known : keys) {
+        if (key.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The file itself where the path is a link to it (a managed dotfile, say): the link stays,
+// the file it names is replaced.
+QString resolvedPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+// Writes the bytes to a new file beside the target and renames it over the target, so that
+// a crash or a kill leaves the old file or the new one, never a torn one. Every step is
+// checked, the flush to the disk included: true means the disk holds the bytes.
+bool replaceFile(const QString &path, const QByteArray &bytes, QString &error)
+{
+    const QString target = resolvedPath(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing {
+    };
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    int fd = -1;
+    QByteArray temporary;
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = targetName + '.';
+        for (int i = 0; i < 6; ++i)
+            temporary += letters[QRandomGenerator::global()->bounded(52)];
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    auto fail = [&](int code) {
+        error = QString::fromLocal8Bit(std::strerror(code));
+        if (fd >= 0)
+            ::close(fd);
+        if (!temporary.isEmpty())
+            ::unlink(temporary.constData());
+        return false;
+    };
+    if (fd < 0) {
+        temporary.clear();
+        return fail(errno);
+    }
+    if (exists && S_ISREG(existing.st_mode))
+        ::fchmod(fd, existing.st_mode & 07777);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : EIO);
+        done += n;
+    }
+    if (::fdatasync(fd) != 0 && errno != EINVAL)
+        return fail(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 && errno != EINTR)
+        return fail(errno);
+    if (::rename(temporary.constData(), targetName.constData()) != 0)
+        return fail(errno);
+    temporary.clear();
+    // The rename lives in the folder; without this a power cut could bring back the old file.
+    fd = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        const int synced = ::fsync(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        fd = -1;
+        if (synced == EIO || synced == ENOSPC || synced == EDQUOT)
+            return fail(synced);
+    }
+    return true;
+}
+
+} // namespace
 
 QString PetRecord::section()
 {
@@ -24,67 +124,122 @@ QString PetRecord::defaultFilePath(const QString &applicationName)
 
 PetRecord::PetRecord(const QString &filePath)
     : m_filePath(filePath)
+    , m_document(section())
 {
-    clearStaleLock();
-    openSettings();
+    clearLeftovers();
+    load(true);
 }
 
 PetRecord::~PetRecord() = default;
 
-void PetRecord::openSettings()
+PetRecord::Stamp PetRecord::stampOf(const QString &path)
 {
-    auto settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
-    // QSaveFile underneath: the file is replaced whole or not at all.
-    settings->setAtomicSyncRequired(true);
-    m_settings = std::move(settings);
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return {true,
+            quint64(info.st_dev),
+            quint64(info.st_ino),
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
-QString PetRecord::storedKey(const QString &key) const
+void PetRecord::load(bool moveAsideIfLarge)
 {
-    const QString exact = section() + QLatin1Char('/') + key;
-    if (m_settings->contains(exact))
-        return exact;
-    m_settings->beginGroup(section());
-    const QStringList keys = m_settings->childKeys();
-    m_settings->endGroup();
-    for (const QString &candidate : keys) {
-        if (candidate.compare(key, Qt::CaseInsensitive) == 0)
-            return section() + QLatin1Char('/') + candidate;
+    m_unreadable.clear();
+    m_document.clear();
+    m_stamp = stampOf(m_filePath);
+    if (!m_stamp.isFile)
+        return;
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_unreadable = file.errorString();
+        return;
     }
-    return QString();
+    // Mapped rather than read: a file of many megabytes costs no copy in memory.
+    const qint64 size = file.size();
+    QByteArray buffer;
+    QByteArrayView bytes;
+    if (const uchar *mapped = size > 0 ? file.map(0, size) : nullptr) {
+        bytes = QByteArrayView(mapped, size);
+    } else {
+        buffer = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            m_unreadable = file.errorString();
+            return;
+        }
+        bytes = buffer;
+    }
+    IniDocument::Budget budget;
+    if (moveAsideIfLarge)
+        budget = {largestOtherContent, isPetKey};
+    m_document.parse(bytes, budget);
+    // Nothing may be lost: where the whole file cannot be kept elsewhere, it stays here.
+    if (m_document.trimmed() && !moveAside(size))
+        m_document.parse(bytes);
+}
+
+bool PetRecord::moveAside(qint64 size)
+{
+    const QString target = resolvedPath(m_filePath);
+    const QString stem = target + QStringLiteral(".moved-aside-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + QLatin1Char('-') + QString::number(n);
+    // A second name for the same file costs nothing; a copy is the way where links are not.
+    if (::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0 &&
+        !QFile::copy(target, aside))
+        return false;
+    QString reason;
+    if (!write(reason)) {
+        QFile::remove(aside);
+        return false;
+    }
+    m_movedAsidePath = aside;
+    m_movedAsideSize = size;
+    return true;
+}
+
+void PetRecord::clearLeftovers() const
+{
+    // Only one program serves the file, so these are no one's: the lock file that the
+    // versions built on QSettings took for each save, and the temporary copy of a save
+    // that was killed before it could replace the file.
+    QFile::remove(QFileInfo(m_filePath).absoluteFilePath() + QStringLiteral(".lock"));
+    const QFileInfo target(resolvedPath(m_filePath));
+    const QRegularExpression temporary(QLatin1Char('^') +
+                                       QRegularExpression::escape(target.fileName()) +
+                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDir folder = target.absoluteDir();
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (temporary.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 QString PetRecord::get(const QString &key) const
 {
-    const QString stored = storedKey(key);
-    if (stored.isEmpty())
-        return QString();
-    const QVariant value = m_settings->value(stored);
-    // A hand-edited line such as "Name=a,b" parses as a list; read it back as typed.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return m_document.value(key);
 }
 
 bool PetRecord::save(const QString &key, const QString &value)
 {
-    // Replace the key whatever its stored case, so that one entry remains.
-    for (QString stored = storedKey(key); !stored.isEmpty(); stored = storedKey(key))
-        m_settings->remove(stored);
-    m_settings->setValue(section() + QLatin1Char('/') + key, value);
-    return commit();
+    return change([&](IniDocument &document) { document.setValue(key, value); });
 }
 
 bool PetRecord::deleteSection()
 {
-    m_settings->remove(section());
-    return commit();
+    return change([](IniDocument &document) { document.removeSection(); });
 }
 
 bool PetRecord::deleteApplicationEntry()
 {
-    m_settings->clear();
-    return commit();
+    return change([](IniDocument &document) { document.clear(); });
 }
 
 int16_t PetRecord::counter(const QString &key) const
@@ -102,31 +257,39 @@ void PetRecord::setSaveFailureHandler(std::function<void(const QString &)> handl
     m_onSaveFailure = std::move(handler);
 }
 
-bool PetRecord::commit()
+bool PetRecord::change(const std::function<void(IniDocument &)> &edit)
 {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    // QSettings keeps its first error for good. A fresh object, opened while the old one
-    // holds the unsaved changes, tries them again: after a full disk has room again, the
-    // next save carries what the failed one could not.
-    if (m_settings->status() == QSettings::AccessError)
-        openSettings();
-    m_settings->sync();
-    if (m_settings->status() == QSettings::AccessError) {
-        if (m_onSaveFailure)
-            m_onSaveFailure(QStringLiteral("%1 could not be written.").arg(m_filePath));
-        return false;
+    // A hand edit made while the game runs is kept, unless the file lacks a change of ours.
+    if (!m_unsaved && m_unreadable.isEmpty()) {
+        const Stamp now = stampOf(m_filePath);
+        if (now.isFile && now != m_stamp)
+            load(false);
     }
-    return true;
+    edit(m_document);
+    QString reason;
+    if (write(reason)) {
+        m_unsaved = false;
+        return true;
+    }
+    m_unsaved = true;
+    if (m_onSaveFailure)
+        m_onSaveFailure(reason);
+    return false;
 }
 
-void PetRecord::clearStaleLock() const
+bool PetRecord::write(QString &reason)
 {
-    // A save killed between creating its lock file and writing its process number into it
-    // leaves the file empty, and QSettings would wait half a minute before calling it stale.
-    // A live writer fills it within microseconds, so an empty one a second old is a leftover
-    // of an earlier run; looked for once, as the record opens, not at every save.
-    const QFileInfo lock(m_filePath + QStringLiteral(".lock"));
-    if (lock.exists() && lock.size() == 0 &&
-        lock.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
-        QFile::remove(lock.filePath());
+    if (!m_unreadable.isEmpty()) {
+        reason = QStringLiteral("%1 could not be read (%2), so it is left as it is.")
+                     .arg(m_filePath, m_unreadable);
+        return false;
+    }
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QString error;
+    if (!replaceFile(m_filePath, m_document.toBytes(), error)) {
+        reason = QStringLiteral("%1 could not be written (%2).").arg(m_filePath, error);
+        return false;
+    }
+    m_stamp = stampOf(m_filePath);
+    return true;
 }

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSettings>
+#include "record/inidocument.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 // The pet record: every value the game keeps between runs, as texts in the section
 // "Pet Data" of one INI file per application name. Keys match without regard to case.
+// Gets are answered from memory; every change replaces the file on disk at once, whole or
+// not at all. One program at a time opens a settings file (RecordClaim sees to it).
 class PetRecord
 {
 public:
@@ -17,14 +19,17 @@ public:
     // ${XDG_CONFIG_HOME:-$HOME/.config}/moxikin2/<applicationName>.ini
     static QString defaultFilePath(const QString &applicationName);
 
+    // Reads the file, and clears what a killed save of an earlier run left beside it.
     explicit PetRecord(const QString &filePath);
     ~PetRecord();
+    PetRecord(const PetRecord &) = delete;
+    PetRecord &operator=(const PetRecord &) = delete;
 
     QString filePath() const { return m_filePath; }
 
     // The stored text, or the empty text when the key is missing.
     QString get(const QString &key) const;
-    // Written through to disk at once; false when the file could not be written.
+    // True only when the file on disk holds the change.
     bool save(const QString &key, const QString &value);
     bool deleteSection();
     bool deleteApplicationEntry();
@@ -33,16 +38,41 @@ public:
     int16_t counter(const QString &key) const;
     bool saveCounter(const QString &key, int16_t value);
 
-    // Called with a reason whenever a change could not reach the disk.
+    // Called with a reason whenever a change did not reach the disk.
     void setSaveFailureHandler(std::function<void(const QString &reason)> handler);
 
+    // A file that holds more than this besides the pet's own keys is moved aside as the
+    // record opens: a pet's record is a few hundred bytes, and every save writes the file.
+    static constexpr qsizetype largestOtherContent = 256 * 1024;
+    // Where the whole file was kept when it was moved aside, and its size; empty otherwise.
+    // The settings file then holds the pet's own keys alone.
+    QString movedAsidePath() const { return m_movedAsidePath; }
+    qint64 movedAsideSize() const { return m_movedAsideSize; }
+
 private:
-    QString storedKey(const QString &key) const;
-    bool commit();
-    void openSettings();
-    void clearStaleLock() const;
+    struct Stamp {
+        bool isFile = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modified = 0; // nanoseconds
+        qint64 changed = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+    static Stamp stampOf(const QString &path);
+
+    void load(bool moveAsideIfLarge);
+    bool moveAside(qint64 size);
+    bool change(const std::function<void(IniDocument &)> &edit);
+    bool write(QString &reason);
+    void clearLeftovers() const;
 
     QString m_filePath;
-    std::unique_ptr<QSettings> m_settings;
+    IniDocument m_document;
     std::function<void(const QString &)> m_onSaveFailure;
+    Stamp m_stamp;          // the file as this record last read or wrote it
+    bool m_unsaved = false; // a change that the file does not hold yet
+    QString m_unreadable;   // why an existing file could not be read; it is left as it is
+    QString m_movedAsidePath;
+    qint64 m_movedAsideSize = 0;
 };

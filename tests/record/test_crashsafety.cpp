@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "smalldisk.h"
+
 #include "record/petrecord.h"
 #include "startup/startprogram.h"
 #include "test_crashsafety_values.h"
 #include "testprogram.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,76 +14,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/mount.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-// A tmpfs of 64 KiB mounted for one test; fill() takes every free byte.
-class SmallDisk
+QStringList besideTheFile(const QString &path)
 {
-public:
-    explicit SmallDisk(const QString &mountPoint)
-        : m_mountPoint(mountPoint)
-    {
-        if (geteuid() != 0) {
-            m_error = QStringLiteral("mounting a small tmpfs needs root");
-            return;
-        }
-        QDir().mkpath(mountPoint);
-        if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") !=
-            0) {
-            m_error = QStringLiteral("mount -t tmpfs failed: %1").arg(strerror(errno));
-            return;
-        }
-        m_mounted = true;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-
-    bool mounted() const { return m_mounted; }
-    QString error() const { return m_error; }
-
-    bool fill()
-    {
-        const QByteArray filler = QFile::encodeName(m_mountPoint + QStringLiteral("/filler"));
-        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        if (fd < 0)
-            return false;
-        const QByteArray block(512, 'f');
-        while (::write(fd, block.constData(), block.size()) > 0) {
-        }
-        while (::write(fd, "f", 1) > 0) {
-        }
-        const bool full = errno == ENOSPC;
-        ::close(fd);
-        return full;
-    }
-    void free() { QFile::remove(m_mountPoint + QStringLiteral("/filler")); }
-
-private:
-    QString m_mountPoint;
-    QString m_error;
-    bool m_mounted = false;
-};
-
-// Makes an empty lock file look two seconds old, as it would be at the next start.
-void ageEmptyLock(const QString &settingsPath)
-{
-    QFile lock(settingsPath + QStringLiteral(".lock"));
-    if (!lock.exists() || lock.size() != 0 || !lock.open(QIODevice::ReadWrite))
-        return;
-    lock.setFileTime(QDateTime::currentDateTime().addSecs(-2), QFileDevice::FileModificationTime);
+    QStringList names = QFileInfo(path).absoluteDir().entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeOne(QFileInfo(path).fileName());
+    return names;
 }
 
 } // namespace
@@ -138,9 +81,6 @@ private slots:
             writer.kill();
             QVERIFY(writer.waitForFinished(10000));
             QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
-            // A kill between the lock file's creation and its contents leaves it empty; the
-            // next writer starts later than a player could restart the game.
-            ageEmptyLock(path);
 
             const QList<int> after = generationsOnDisk(path, scratch, round);
             const QByteArray context = QStringLiteral("round %1, seed %2, file:\n%3")
@@ -163,22 +103,37 @@ private slots:
         }
         // Proof that kills landed in the middle of a run of saves, not only between runs.
         QVERIFY(killedBetweenGenerations > 0);
+        // Whatever a kill left beside the file, the next start clears it.
+        const PetRecord nextStart(path);
+        QCOMPARE(besideTheFile(path), QStringList());
     }
 
-    // A lock file left empty by a kill does not hold up the next run's first save.
-    void staleLockAfterKill()
+    // What a killed save leaves beside the file (an empty lock file of the versions built on
+    // QSettings, a temporary copy) never holds up the next start, and that start clears it;
+    // files that are not a save's leftovers stay.
+    void leftoversOfAKilledSave()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("moxikin2.ini"));
-        QFile lock(path + QStringLiteral(".lock"));
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.close();
-        ageEmptyLock(path);
+        const QStringList leftovers{QStringLiteral("moxikin2.ini.lock"),
+                                    QStringLiteral("moxikin2.ini.AbCdEf")};
+        const QStringList kept{QStringLiteral("moxikin2.ini.bak"),
+                               QStringLiteral("moxikin2.ini.moved-aside-2026-01-01-000000"),
+                               QStringLiteral("other.ini.AbCdEf")};
+        for (const QString &name : leftovers + kept) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (name.endsWith(QStringLiteral("AbCdEf")))
+                file.write("[Pet%20Data]\nName=half");
+        }
         QProcess writer;
         writer.start(QStringLiteral(CRASHSAFETY_WRITER), {path});
+        // Far less than the half minute an empty lock file held it up for.
         QVERIFY(writer.waitForReadyRead(5000));
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
+        const PetRecord nextStart(path);
+        QCOMPARE(besideTheFile(path), kept);
     }
 
     // On a full disk a save says it failed, tells the handler, and leaves the file as it was.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/counter.h"
 #include "record/petrecord.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +115,164 @@ private slots:
         QVERIFY(record.deleteApplicationEntry());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().trimmed(), QByteArray());
+    }
+
+    // The file reads and writes as QSettings' INI form: a value either side writes, the other
+    // reads back the same, so files of earlier versions load and later ones can read ours.
+    void sameAsQSettings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("Rex");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks around") << QStringLiteral("  Rex \t");
+        QTest::newRow("ini syntax") << QStringLiteral("= ; [Pet Data] \" \\ # , %20 a=b");
+        QTest::newRow("need sentence") << QStringLiteral("I'm unwell, please care for me!");
+        QTest::newRow("line breaks") << QStringLiteral("one\ntwo\r\nthree\r");
+        QTest::newRow("controls and digits") << QStringLiteral("\x01"
+                                                               "1\x1f"
+                                                               "f\a\b\f\v\t7");
+        QTest::newRow("nul") << QString::fromUtf16(u"a\0"
+                                                   "1b",
+                                                   4);
+        QTest::newRow("at signs") << QStringLiteral("@@Variant(x)");
+        QTest::newRow("byte array lookalike") << QStringLiteral("@ByteArray(abc)");
+        QTest::newRow("unicode") << QStringLiteral("Zoë 🐟 漢字 \u007f");
+        QTest::newRow("trailing backslash") << QStringLiteral("C:\\pets\\");
+    }
+    void sameAsQSettings()
+    {
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString written = dir.filePath(QStringLiteral("qsettings.ini"));
+        {
+            QSettings settings(written, QSettings::IniFormat);
+            settings.setValue(PetRecord::section() + QStringLiteral("/Name"), text);
+        }
+        QCOMPARE(PetRecord(written).get(QStringLiteral("Name")), text);
+
+        const QString ours = dir.filePath(QStringLiteral("ours.ini"));
+        QVERIFY(PetRecord(ours).save(QStringLiteral("Name"), text));
+        const QSettings settings(ours, QSettings::IniFormat);
+        QCOMPARE(settings.status(), QSettings::NoError);
+        QCOMPARE(settings.value(PetRecord::section() + QStringLiteral("/Name")).toString(), text);
+    }
+
+    // Everything in the file that is not the pet's own keys stays as it was, byte for byte,
+    // and means to QSettings what it meant before, however the file ends.
+    void otherContentKept_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QByteArray>("verbatim");
+        QTest::newRow("sections and comments")
+            << QByteArray("; kept\nroot=1\n\n[Other]\na = \"x, y\" ; note\nb\\c=2\n\n"
+                          "[Pet%20Data]\nName=Rex\n; pet comment\n\n[Last]\nz=26\n")
+            << QByteArray("; kept\nroot=1\n\n[Other]\na = \"x, y\" ; note\nb\\c=2\n\n");
+        QTest::newRow("no pet section yet")
+            << QByteArray("[Other]\nkeep=1\n") << QByteArray("[Other]\nkeep=1\n");
+        QTest::newRow("no line break at the end")
+            << QByteArray("[Other]\nkeep=1") << QByteArray("[Other]\nkeep=1");
+        QTest::newRow("open quote at the end")
+            << QByteArray("[Other]\nkeep=\"a\nb") << QByteArray("[Other]\nkeep=\"a\nb");
+        QTest::newRow("backslash at the end")
+            << QByteArray("[Other]\nkeep=a\\") << QByteArray("[Other]\nkeep=a\\");
+        QTest::newRow("escaped line break at the end")
+            << QByteArray("[Other]\nkeep=a\\\r") << QByteArray("[Other]\nkeep=a\\\r");
+        QTest::newRow("windows line ends")
+            << QByteArray("[Other]\r\nkeep=1\r\n\r\n[Pet%20Data]\r\nName=Rex\r\n")
+            << QByteArray("[Other]\r\nkeep=1\r\n\r\n");
+        QTest::newRow("byte order mark")
+            << QByteArray("\xef\xbb\xbf[Pet%20Data]\nName=Rex\n") << QByteArray("\xef\xbb\xbf[");
+        QTest::newRow("pet section twice")
+            << QByteArray("[Pet%20Data]\nName=Rex\n[Other]\nk=v\n[Pet%20Data]\nToy=Dice\n")
+            << QByteArray("[Other]\nk=v\n");
+        QTest::newRow("general section") << QByteArray("[General]\ng=1\n[Pet%20Data]\nName=Rex\n")
+                                         << QByteArray("[General]\ng=1\n");
+    }
+    void otherContentKept()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QByteArray, verbatim);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, contents);
+        const QString original = dir.filePath(QStringLiteral("original.ini"));
+        QVERIFY(QFile::copy(path, original));
+        PetRecord record(path);
+        const QString toy = record.get(QStringLiteral("Toy"));
+        QVERIFY(record.save(QStringLiteral("Name"), QStringLiteral("Rover")));
+
+        QVERIFY(fileContents(path).contains(verbatim));
+        const PetRecord reread(path);
+        QCOMPARE(reread.get(QStringLiteral("Name")), QStringLiteral("Rover"));
+        QCOMPARE(reread.get(QStringLiteral("Toy")), toy);
+        QSettings before(original, QSettings::IniFormat);
+        QSettings after(path, QSettings::IniFormat);
+        QCOMPARE(after.status(), QSettings::NoError);
+        for (const QString &key : before.allKeys()) {
+            if (!key.startsWith(PetRecord::section()))
+                QCOMPARE(after.value(key), before.value(key));
+        }
+        QCOMPARE(after.value(PetRecord::section() + QStringLiteral("/Name")).toString(),
+                 QStringLiteral("Rover"));
+    }
+
+    // A change made to the file by hand while the game runs is kept by the game's next save.
+    void handEditWhileRunning()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "[Pet%20Data]\nName=Rex\nToy=Dice\n");
+        PetRecord record(path);
+        writeFile(dir, "[Pet%20Data]\nName=Rex\nToy=Dice\nCountry=Perth\n");
+        QVERIFY(record.save(QStringLiteral("Toy"), QStringLiteral("Cube")));
+        const PetRecord reread(path);
+        QCOMPARE(reread.get(QStringLiteral("Country")), QStringLiteral("Perth"));
+        QCOMPARE(reread.get(QStringLiteral("Toy")), QStringLiteral("Cube"));
+    }
+
+    // A file far larger than a pet's record is moved aside whole as the record opens; the
+    // settings file keeps the pet's own keys, in full however long, and nothing else.
+    void largeFileMovedAside_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("movedAside");
+        const QByteArray pet = "[Pet%20Data]\nName=Rex\nToy=Dice\nintCounter4=12\n";
+        QByteArray junkKeys;
+        for (int i = 0; i < 20000; ++i)
+            junkKeys += "junk" + QByteArray::number(i) + "=" + QByteArray(20, 'j') + "\n";
+        QTest::newRow("junk section") << pet + "[Junk]\n" + junkKeys << true;
+        QTest::newRow("junk in the pet's section") << pet + junkKeys << true;
+        QTest::newRow("junk before the section") << junkKeys + pet << true;
+        QTest::newRow("a name of megabytes")
+            << "[Pet%20Data]\nName=" + QByteArray(3 << 20, 'n') + "\nToy=Dice\nintCounter4=12\n"
+            << false;
+        QTest::newRow("some other content") << pet + "[Other]\n" + junkKeys.left(100000) << false;
+    }
+    void largeFileMovedAside()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, movedAside);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, contents);
+        const QString name = contents.contains("Name=Rex") ? QStringLiteral("Rex")
+                                                           : QString(3 << 20, QLatin1Char('n'));
+        {
+            PetRecord record(path);
+            QCOMPARE(record.get(QStringLiteral("Name")), name);
+            QCOMPARE(record.movedAsidePath().isEmpty(), !movedAside);
+            if (movedAside) {
+                QCOMPARE(fileContents(record.movedAsidePath()), contents);
+                QCOMPARE(record.movedAsideSize(), qint64(contents.size()));
+                QVERIFY(fileContents(path).size() < 200);
+                QCOMPARE(record.get(QStringLiteral("junk7")), QString());
+            } else {
+                QCOMPARE(fileContents(path), contents);
+            }
+            QVERIFY(record.save(QStringLiteral("intCounter2"), QStringLiteral("5")));
+        }
+        const PetRecord reread(path);
+        QCOMPARE(reread.get(QStringLiteral("Name")), name);
+        QCOMPARE(reread.get(QStringLiteral("Toy")), QStringLiteral("Dice"));
+        QCOMPARE(reread.get(QStringLiteral("intCounter4")), QStringLiteral("12"));
+        QCOMPARE(reread.get(QStringLiteral("intCounter2")), QStringLiteral("5"));
     }
 
     // Broken files never crash the store: what can be read is read, and saves still work.
