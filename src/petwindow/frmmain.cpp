@@ -4,6 +4,7 @@
 #include "petwindow/penwalk.h"
 #include "petwindow/petpictures.h"
 #include "record/petrecord.h"
+#include "toolkit/displaytext.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
@@ -160,8 +161,9 @@ void FrmMain::Form_Load()
 {
     m_name = program().record().get(QStringLiteral("Name"));
     m_town = program().record().get(QStringLiteral("Country"));
-    setWindowTitle(QLatin1Char(' ') + m_name + QStringLiteral(" in ") + m_town);
-    fraPlayPen->setTitle(QLatin1Char(' ') + m_name + QStringLiteral("'s Play Pen"));
+    setWindowTitle(QLatin1Char(' ') + displayText(m_name) + QStringLiteral(" in ") +
+                   displayText(m_town));
+    fraPlayPen->setTitle(QLatin1Char(' ') + displayText(m_name) + QStringLiteral("'s Play Pen"));
     setNeed(QString());
     timCounter->setEnabled(true);
     timMover->setEnabled(true);

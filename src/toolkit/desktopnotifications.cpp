@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/desktopnotifications.h"
 
+#include "toolkit/displaytext.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -34,7 +36,7 @@ void DesktopNotifications::notify(const QString &summary, const QString &body,
         {QStringLiteral("desktop-entry"), QStringLiteral("org.example.moxikin2")},
         {QStringLiteral("category"), QStringLiteral("im.received")}};
     call << QStringLiteral("Moxikin 2") << uint(0) << QStringLiteral("org.example.moxikin2")
-         << summary << body.toHtmlEscaped()
+         << displayText(summary) << displayText(body).toHtmlEscaped()
          << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << int(-1);
     // Asynchronous: a slow or missing service must never hold up the pet.
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);

@@ -2,6 +2,7 @@
 #include "windows/frmhelp.h"
 
 #include "record/petrecord.h"
+#include "toolkit/displaytext.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
 #include "windows/helpsections.h"
@@ -34,7 +35,7 @@ FrmHelp::FrmHelp(Program &program)
 void FrmHelp::Form_Load()
 {
     setWindowTitle(QStringLiteral("What to do with ") +
-                   program().record().get(QStringLiteral("Name")));
+                   displayText(program().record().get(QStringLiteral("Name"))));
 }
 
 void FrmHelp::Form_Unload()

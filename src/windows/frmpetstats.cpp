@@ -3,6 +3,7 @@
 
 #include "record/petrecord.h"
 #include "toolkit/clock.h"
+#include "toolkit/displaytext.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
 #include "windows/petstatistics.h"
@@ -59,7 +60,7 @@ FrmPetstats::FrmPetstats(Program &program)
 void FrmPetstats::Form_Load()
 {
     PetRecord &record = program().record();
-    setWindowTitle(QStringLiteral(" ") + record.get(QStringLiteral("Name")) +
+    setWindowTitle(QStringLiteral(" ") + displayText(record.get(QStringLiteral("Name"))) +
                    QStringLiteral("'s Statistics"));
     const int16_t weight = record.counter(QStringLiteral("intCounter4"));
 
