@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/petrecord.h"
+#include "startup/singleprogram.h"
 #include "startup/startprogram.h"
 #include "toolkit/alerts.h"
 #include "toolkit/clock.h"
@@ -10,18 +11,40 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // Hidden windows keep the game running; it ends when its last window is unloaded.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(Pictures::programIcon());
-    Fonts::install();
 
     // A copy of the program under another file name keeps a pet of its own.
     const QString applicationName =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    PetRecord record(PetRecord::defaultFilePath(applicationName));
+    const QString settingsPath = PetRecord::defaultFilePath(applicationName);
+
+    // A second start on the same pet runs no second pet: the running program comes forward.
+    SingleProgram single(settingsPath);
+    if (!single.serves()) {
+        if (!single.handOver())
+            std::fprintf(stderr, "Moxikin 2 already runs for %s in another session.\n",
+                         qPrintable(settingsPath));
+        return 0;
+    }
+    QObject::connect(&single, &SingleProgram::forwardRequested, &single,
+                     &SingleProgram::bringFrontWindowForward);
+    // SIGTERM, SIGINT and SIGHUP end the game as closing its last window does. Every save
+    // is done by the time the loop sees the request; nothing is left half-written.
+    bool ending = false;
+    QObject::connect(&single, &SingleProgram::endRequested, &app, [&ending] {
+        ending = true;
+        QCoreApplication::exit(0);
+    });
+
+    QApplication::setWindowIcon(Pictures::programIcon());
+    Fonts::install();
+    PetRecord record(settingsPath);
     SystemClock clock;
     DesktopAlerts alerts;
     Program program(record, clock, alerts);
@@ -29,6 +52,9 @@ int main(int argc, char *argv[])
     QObject::connect(&program.windows(), &WindowRegistry::lastWindowUnloaded, &app,
                      &QCoreApplication::quit);
 
+    // A request to end may come while a start-up message waits, before the loop runs.
+    if (ending)
+        return 0;
     StartProgram(program);
-    return app.exec();
+    return ending ? 0 : app.exec();
 }
