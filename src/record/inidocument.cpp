@@ -3,6 +3,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -220,12 +221,13 @@ char escapedChar(char letter)
     }
 }
 
-// Written as it is (as UTF-8): everything but control characters, quotes, backslashes and
-// the halves of a surrogate pair that have no partner.
+// Written as it is (as UTF-8): everything but control characters, quotes, backslashes, the
+// halves of a surrogate pair that have no partner, and U+FEFF, which the reader drops as a
+// byte order mark where it follows an escape.
 qsizetype plainLength(QStringView text, qsizetype at)
 {
     const char16_t c = text[at].unicode();
-    if (c < 0x20 || c == '"' || c == '\\')
+    if (c < 0x20 || c == '"' || c == '\\' || c == 0xfeff)
         return 0;
     if (QChar::isHighSurrogate(c))
         return at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 0;
@@ -242,6 +244,7 @@ void IniDocument::clear()
 {
     m_blocks.clear();
     m_entries.clear();
+    m_exact.clear();
     m_index.clear();
     m_trimmed = false;
 }
@@ -264,6 +267,7 @@ void IniDocument::parse(QByteArrayView bytes, const Budget &budget)
         ownBytes.clear();
         const QList<Entry> entries = m_entries;
         m_entries.clear();
+        m_exact.clear();
         m_index.clear();
         for (const Entry &entry : entries) {
             if (!entry.removed && budget.isOwnKey(entry.key))
@@ -311,12 +315,7 @@ void IniDocument::parse(QByteArrayView bytes, const Budget &budget)
             const bool own = limited && budget.isOwnKey(key);
             if (!m_trimmed || own) {
                 const QString value = decodeValue(text.sliced(equals + 1));
-                const QList<qsizetype> sameKey = matches(key);
-                qsizetype index = -1;
-                for (qsizetype candidate : sameKey) {
-                    if (m_entries.at(candidate).key == key)
-                        index = candidate;
-                }
+                qsizetype index = m_exact.value(key, -1);
                 if (index >= 0) {
                     // A key given twice: the later line counts, as QSettings reads it.
                     m_entries[index].value = value;
@@ -396,41 +395,40 @@ void IniDocument::writeSection(QByteArray &out) const
     }
 }
 
-QList<qsizetype> IniDocument::matches(const QString &key) const
-{
-    return m_index.value(key.toCaseFolded());
-}
-
 void IniDocument::addEntry(const QString &key, const QString &value)
 {
+    m_exact.insert(key, m_entries.size());
     m_index[key.toCaseFolded()].append(m_entries.size());
     m_entries.append({key, value, {}, false});
 }
 
 QString IniDocument::value(const QString &key) const
 {
-    const QList<qsizetype> candidates = matches(key);
-    for (qsizetype index : candidates) {
-        if (m_entries.at(index).key == key)
-            return m_entries.at(index).value;
-    }
-    return candidates.isEmpty() ? QString() : m_entries.at(candidates.first()).value;
+    if (const auto exact = m_exact.constFind(key); exact != m_exact.cend())
+        return m_entries.at(*exact).value;
+    const auto folded = m_index.constFind(key.toCaseFolded());
+    return folded == m_index.cend() ? QString() : m_entries.at(folded->first()).value;
 }
 
 void IniDocument::setValue(const QString &key, const QString &value)
 {
     const QString folded = key.toCaseFolded();
-    QList<qsizetype> &candidates = m_index[folded];
-    if (candidates.isEmpty()) {
-        m_index.remove(folded);
+    const auto found = m_index.find(folded);
+    if (found == m_index.end()) {
         addEntry(key, value);
         return;
     }
     // The first of the stored spellings takes the new one; the others go.
-    for (qsizetype i = 1; i < candidates.size(); ++i)
-        m_entries[candidates.at(i)].removed = true;
+    QList<qsizetype> &candidates = *found;
+    for (qsizetype i = 1; i < candidates.size(); ++i) {
+        Entry &other = m_entries[candidates.at(i)];
+        other.removed = true;
+        m_exact.remove(other.key);
+    }
     candidates.resize(1);
     Entry &entry = m_entries[candidates.first()];
+    m_exact.remove(entry.key);
+    m_exact.insert(key, candidates.first());
     entry.key = key;
     entry.value = value;
     entry.line.clear();
@@ -439,6 +437,7 @@ void IniDocument::setValue(const QString &key, const QString &value)
 void IniDocument::removeSection()
 {
     m_entries.clear();
+    m_exact.clear();
     m_index.clear();
     m_blocks.removeIf([](const Block &block) { return block.kind != Block::Kind::Other; });
 }
@@ -447,12 +446,12 @@ QByteArray IniDocument::encodeKey(const QString &key)
 {
     QByteArray out;
     out.reserve(key.size());
+    // A '/' (a subgroup to QSettings) goes as %2F, not as the backslash QSettings writes: a
+    // key ending in one would take the '=' after it into an escape.
     for (const QChar qc : key) {
         const char16_t c = qc.unicode();
-        if (c == '/') {
-            out += '\\';
-        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '_' || c == '-' || c == '.') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '_' || c == '-' || c == '.') {
             out += char(c);
         } else if (c <= 0xff) {
             out += '%' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
@@ -465,6 +464,9 @@ QByteArray IniDocument::encodeKey(const QString &key)
 
 QString IniDocument::decodeKey(QByteArrayView raw)
 {
+    // Most keys are plain words and need no decoding.
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return c != '%' && c != '\\'; }))
+        return QString::fromUtf8(raw);
     const QString text = QString::fromUtf8(raw);
     QString key;
     key.reserve(text.size());
@@ -555,6 +557,18 @@ QByteArray IniDocument::encodeValue(const QString &value)
 
 QString IniDocument::decodeValue(QByteArrayView raw)
 {
+    // Most values have no quotes, escapes, lists or '@' forms: what the loop below would do
+    // with them, done at once.
+    if (std::none_of(raw.begin(), raw.end(),
+                     [](char c) { return c == '\\' || c == '"' || c == ',' || c == '@'; })) {
+        qsizetype start = 0;
+        while (start < raw.size() && (raw[start] == ' ' || raw[start] == '\t'))
+            ++start;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8(raw.sliced(start));
+        chopTrailingBlanks(text, 0);
+        return text;
+    }
     QString current;
     QStringList items;
     bool isList = false;

@@ -60,12 +60,12 @@ private:
     };
 
     void addEntry(const QString &key, const QString &value);
-    QList<qsizetype> matches(const QString &key) const;
     void writeSection(QByteArray &out) const;
 
     QString m_section;
     QList<Block> m_blocks;
     QList<Entry> m_entries;
+    QHash<QString, qsizetype> m_exact;        // key -> its entry
     QHash<QString, QList<qsizetype>> m_index; // case-folded key -> entries in file order
     bool m_trimmed = false;
 };

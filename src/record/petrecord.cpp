@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -158,11 +158,11 @@ void PetRecord::load(bool moveAsideIfLarge)
         m_unreadable = file.errorString();
         return;
     }
-    // Mapped rather than read: a file of many megabytes costs no copy in memory.
+    // A file of many megabytes is mapped rather than read, and costs no copy in memory.
     const qint64 size = file.size();
     QByteArray buffer;
     QByteArrayView bytes;
-    if (const uchar *mapped = size > 0 ? file.map(0, size) : nullptr) {
+    if (const uchar *mapped = size > (1 << 20) ? file.map(0, size) : nullptr) {
         bytes = QByteArrayView(mapped, size);
     } else {
         buffer = file.readAll();
@@ -210,14 +210,19 @@ void PetRecord::clearLeftovers() const
     // that was killed before it could replace the file.
     QFile::remove(QFileInfo(m_filePath).absoluteFilePath() + QStringLiteral(".lock"));
     const QFileInfo target(resolvedPath(m_filePath));
-    const QRegularExpression temporary(QLatin1Char('^') +
-                                       QRegularExpression::escape(target.fileName()) +
-                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QString stem = target.fileName() + QLatin1Char('.');
+    // "<file>.XXXXXX": six letters or digits, as a temporary copy is named.
+    auto isTemporaryCopy = [&stem](const QString &name) {
+        if (name.size() != stem.size() + 6 || !name.startsWith(stem))
+            return false;
+        return std::all_of(name.cbegin() + stem.size(), name.cend(),
+                           [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    };
     const QDir folder = target.absoluteDir();
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : names) {
-        if (temporary.match(name).hasMatch())
+        if (isTemporaryCopy(name))
             QFile::remove(folder.filePath(name));
     }
 }

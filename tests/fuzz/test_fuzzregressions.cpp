@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamerun.h"
+#include "recordrun.h"
 #include "testprogram.h"
 
 #include <QDir>
@@ -11,7 +12,8 @@ class TestFuzzRegressions : public QObject
     Q_OBJECT
 
 private slots:
-    // Every seed and every input that once broke the game plays a whole run without a crash.
+    // Every seed and every input that once broke the game plays a whole run without a crash,
+    // and keeps every rule of the record store.
     void replay_data()
     {
         QTest::addColumn<QString>("path");
@@ -29,7 +31,9 @@ private slots:
         QFETCH(QString, path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        runGameOnSettings(file.readAll());
+        const QByteArray settings = file.readAll();
+        exerciseRecord(settings);
+        runGameOnSettings(settings);
     }
 
     // Fuzz runs reach every window of the game's design: none is left unregistered.

@@ -84,6 +84,9 @@ private slots:
         QTest::newRow("long") << QString(5000, QLatin1Char('x')) + QStringLiteral("é");
         QTest::newRow("control characters") << QStringLiteral("a\tb\x01"
                                                               "c");
+        QTest::newRow("byte order mark after an escape")
+            << QStringLiteral("\x01") + QChar(0xfeff) + QStringLiteral("x");
+        QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xd800) + QStringLiteral("1");
     }
     void awkwardText()
     {

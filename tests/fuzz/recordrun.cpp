@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recordrun.h"
+
+#include "petwindow/petpictures.h"
+#include "petwindow/toygames.h"
+#include "record/counter.h"
+#include "record/inidocument.h"
+#include "record/petrecord.h"
+#include "toolkit/displaytext.h"
+#include "windows/petstatistics.h"
+#include "wizard/eggtable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+const char *const petKeys[] = {
+    "Done",        "intCounter1", "intCounter2", "intCounter3", "intCounter4", "intCounter5",
+    "intCounter6", "Install",     "Feed",        "Clean",       "Play",        "Sick",
+    "Animal",      "Toy",         "Sex",         "Name",        "Your Name",   "Country"};
+
+void require(bool rule, const char *what)
+{
+    if (!rule)
+        qFatal("broken rule: %s", what);
+}
+
+int16_t readCounter(const QString &text)
+{
+    const std::optional<int16_t> counter = textToCounter(text);
+    if (counter)
+        require(textToCounter(counterToText(*counter)) == counter, "counter text round trip");
+    const int16_t value = counter.value_or(1);
+    for (int amount : {-32768, -4, 1, 4, 32767}) {
+        const int sum = addSaturating(value, amount);
+        require(sum >= -32768 && sum <= 32767, "saturated sum in range");
+    }
+    return value;
+}
+
+void readWeight(int16_t weight)
+{
+    static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German)};
+    for (const QLocale &locale : locales)
+        require(PetStatistics::weightText(weight, locale).endsWith(QStringLiteral(" Grams")),
+                "weight text");
+}
+
+void readInstall(const QString &text)
+{
+    static const QDateTime now(QDate(2026, 6, 1), QTime(12, 0));
+    const QDateTime install = PetStatistics::readInstall(text).value_or(now);
+    const int days = PetStatistics::ageInDays(install, now);
+    require(days >= 0, "age not negative");
+    require(PetStatistics::ageText(days).startsWith(QStringLiteral("Your Pet is ")), "age text");
+}
+
+void readName(const QString &text)
+{
+    const QString shown = displayText(text);
+    require(shown.size() <= 201 && (shown == text || text.startsWith(shown.chopped(1))),
+            "a shown name is the start of the name");
+}
+
+void readEggs(int16_t counter)
+{
+    for (int row = 0; row < int(EggTable::rows.size()); ++row)
+        require(
+            PetPictures::pictureFor(QLatin1StringView(EggTable::animal(row, counter))).has_value(),
+            "an egg gives a pet with a picture");
+}
+
+// Every value read by what reads it in the game.
+template <class Get>
+void readRecord(const Get &get)
+{
+    for (const char *key : {"intCounter1", "intCounter2", "intCounter3", "intCounter5"})
+        readCounter(get(key));
+    readWeight(readCounter(get("intCounter4")));
+    readEggs(readCounter(get("intCounter6")));
+    readInstall(get("Install"));
+    for (const char *key : {"Name", "Your Name", "Country", "Feed", "Clean", "Play", "Sick"})
+        readName(get(key));
+    [[maybe_unused]] const std::optional<Picture> picture = PetPictures::pictureFor(get("Animal"));
+    [[maybe_unused]] const QString game = ToyGames::windowFor(get("Toy"));
+}
+
+// One text through every reader, whatever key it would stand under.
+void readAny(const QString &text)
+{
+    const int16_t counter = readCounter(text);
+    readWeight(counter);
+    readEggs(counter);
+    readInstall(text);
+    readName(text);
+    [[maybe_unused]] const std::optional<Picture> picture = PetPictures::pictureFor(text);
+    [[maybe_unused]] const QString game = ToyGames::windowFor(text);
+}
+
+// A key and a value taken from the input, so that the fuzzer steers what is saved.
+std::pair<QString, QString> changeFrom(const QByteArray &input)
+{
+    const qsizetype cut = input.isEmpty() ? 0 : uchar(input.back()) % (input.size() + 1);
+    const QByteArray tail = input.mid(cut);
+    QString key = QString::fromUtf8(tail.left(12));
+    if (key.isEmpty())
+        key = QLatin1StringView(petKeys[input.size() % std::size(petKeys)]);
+    // Raw UTF-16 as well, so that lone surrogates and NULs are saved too.
+    const QString value =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(tail.constData()), tail.size() / 2) +
+        QString::fromUtf8(input.left(cut));
+    return {key, value};
+}
+
+void inMemory(const QByteArray &input)
+{
+    IniDocument document(PetRecord::section());
+    document.parse(input);
+    readRecord([&](const char *key) { return document.value(QLatin1StringView(key)); });
+
+    // Trimmed to the pet's own keys, a file keeps their values.
+    IniDocument trimmed(PetRecord::section());
+    trimmed.parse(input, {16, [](const QString &key) { return key.size() < 8; }});
+    for (const char *key : petKeys) {
+        const QLatin1StringView name(key);
+        if (name.size() < 8)
+            require(trimmed.value(name) == document.value(name), "trimming keeps own values");
+    }
+
+    // Written back unchanged, the file reads the same and writes the same again.
+    const QByteArray written = document.toBytes();
+    IniDocument again(PetRecord::section());
+    again.parse(written);
+    require(again.toBytes() == written, "a written file writes back the same");
+    for (const char *key : petKeys) {
+        const QLatin1StringView name(key);
+        require(again.value(name) == document.value(name), "values survive a write");
+    }
+
+    // A saved value reads back exactly, and no other value moves.
+    const auto [key, value] = changeFrom(input);
+    readAny(value);
+    require(IniDocument::decodeValue(IniDocument::encodeValue(value)) == value, "value codec");
+    require(IniDocument::decodeKey(IniDocument::encodeKey(key)) == key, "key codec");
+    document.setValue(key, value);
+    again.parse(document.toBytes());
+    require(again.value(key) == value, "a saved value reads back");
+    for (const char *other : petKeys) {
+        const QLatin1StringView name(other);
+        if (name.compare(key, Qt::CaseInsensitive) != 0)
+            require(again.value(name) == document.value(name), "other values stay");
+    }
+}
+
+void onDisk(const QByteArray &input)
+{
+    // One folder in memory for the whole run: the record reads the file anew each time.
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/moxikin-record-fuzz-XXXXXX")
+                                    : QDir::tempPath() +
+                                          QStringLiteral("/moxikin-record-fuzz-XXXXXX"));
+    const QString path = folder.filePath(QStringLiteral("moxikin2.ini"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(input) != input.size())
+            qFatal("cannot write the settings file");
+    }
+    const auto [key, value] = changeFrom(input);
+    {
+        PetRecord record(path);
+        readRecord([&](const char *name) { return record.get(QLatin1StringView(name)); });
+        require(record.save(key, value), "a save on a writable disk succeeds");
+        require(record.get(key) == value, "a save reads back at once");
+    }
+    const PetRecord reread(path);
+    require(reread.get(key) == value, "a save reads back after a restart");
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files)) {
+        if (name != QStringLiteral("moxikin2.ini"))
+            QFile::remove(folder.filePath(name)); // a moved-aside copy
+    }
+}
+
+} // namespace
+
+void exerciseRecord(const QByteArray &input)
+{
+    inMemory(input);
+    // The file system costs a hundred times the parsing: one input in eight goes to disk
+    // (always the same ones), so that the fuzzer keeps its pace.
+    if (qHash(input) % 8 == 0)
+        onDisk(input);
+}
