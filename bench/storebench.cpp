@@ -2,17 +2,22 @@
 // storebench [--seconds S] FOLDER
 // Saves and gets per second through the pet record, each save durable on disk, against the
 // bare cost of the same work: one atomic durable replace of a file of the same size, and a
-// settings lookup by the exact key. Prints "name per-second" lines.
+// settings lookup by the exact key. Prints "name per-second" lines. Then the record on a
+// settings file of a million junk keys (46 MB) in the pet's section: the milliseconds of
+// opening it with the first save and of a later save, and the memory it took at its peak.
 #include "record/petrecord.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -51,6 +56,19 @@ void adopt(PetRecord &record)
                                     {"Country", "Perth"}};
     for (const auto &line : lines)
         record.save(QString::fromLatin1(line[0]), QString::fromLatin1(line[1]));
+}
+
+// A figure of /proc/self/status in MiB, such as VmRSS or VmHWM (the peak).
+double statusMiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
 }
 
 } // namespace
@@ -108,5 +126,43 @@ int main(int argc, char *argv[])
 
     std::printf("save %.1f\nraw_save %.1f\nget %.1f\nget_other_case %.1f\nraw_get %.1f\n", saves,
                 rawWrites, gets, otherCaseGets, rawGets);
+
+    const QString largePath = folder + QStringLiteral("/large.ini");
+    {
+        QFile large(largePath);
+        if (!large.open(QIODevice::WriteOnly))
+            return 1;
+        large.write(contents);
+        QByteArray junk;
+        for (int i = 0; i < 1000000; ++i) {
+            junk += "junk" + QByteArray::number(i) + "=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n";
+            if (junk.size() > (1 << 20)) {
+                large.write(junk);
+                junk.clear();
+            }
+        }
+        large.write(junk);
+    }
+    const double memoryBefore = statusMiB("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    auto largeRecord = std::make_unique<PetRecord>(largePath);
+    allSaved &= largeRecord->save(QStringLiteral("intCounter2"), QStringLiteral("7"));
+    const double firstMs = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    for (int i = 0; i < 5; ++i)
+        allSaved &= largeRecord->save(QStringLiteral("intCounter3"), QString::number(i));
+    const double laterMs = double(timer.nsecsElapsed()) / 1e6 / 5;
+    const double peak = statusMiB("VmHWM:") - memoryBefore;
+    allSaved &= largeRecord->get(QStringLiteral("Name")) == QStringLiteral("Rex");
+    largeRecord.reset();
+    const QString moved =
+        QDir(folder).entryList({QStringLiteral("large.ini.moved-aside*")}).value(0);
+    const QString measured = moved.isEmpty() ? largePath : folder + QLatin1Char('/') + moved;
+    std::printf("large_first_save_ms %.1f\nlarge_save_ms %.2f\nlarge_peak_mib %.1f\n"
+                "large_file_mib %.1f\n",
+                firstMs, laterMs, peak, double(QFileInfo(measured).size()) / (1 << 20));
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("large.ini*")}))
+        QFile::remove(folder + QLatin1Char('/') + name);
     return allSaved && !sink.isNull() ? 0 : 1;
 }
