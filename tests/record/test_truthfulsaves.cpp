@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "helperprocess.h"
 #include "smalldisk.h"
 #include "testprogram.h"
 
@@ -6,7 +7,6 @@
 #include "record/petrecord.h"
 #include "toolkit/timer.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,41 +21,19 @@ namespace {
 constexpr uid_t ordinaryUser = 65534;
 constexpr gid_t ordinaryGroup = 65534;
 
-// The record in a process of its own: it reads the file, then saves when told.
-class Saver
+// The record in a process of its own, which reads the file and saves when told; under an
+// ordinary user where asked.
+void startSaver(HelperProcess &saver, const QString &path, bool asOrdinaryUser)
 {
-public:
-    Saver(const QString &path, bool asOrdinaryUser)
-    {
-        if (asOrdinaryUser) {
-            m_process.setChildProcessModifier([] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(ordinaryGroup) != 0 ||
-                    ::setuid(ordinaryUser) != 0)
-                    ::_exit(127);
-            });
-        }
-        m_process.start(QStringLiteral(RECORDSAVER), {path});
+    if (asOrdinaryUser) {
+        saver.process().setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(ordinaryGroup) != 0 ||
+                ::setuid(ordinaryUser) != 0)
+                ::_exit(127);
+        });
     }
-    ~Saver()
-    {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(10000);
-    }
-    QByteArray answer()
-    {
-        if (!m_process.canReadLine() && !m_process.waitForReadyRead(10000))
-            return m_process.readAllStandardError();
-        return m_process.readLine().trimmed();
-    }
-    QByteArray ask(const QByteArray &command)
-    {
-        m_process.write(command + '\n');
-        return answer();
-    }
-
-private:
-    QProcess m_process;
-};
+    saver.process().start(QStringLiteral(RECORDSAVER), {path});
+}
 
 QStringList entries(const QString &folder)
 {
@@ -115,8 +93,9 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(path).constData(), ordinaryUser, ordinaryGroup), 0);
         }
 
-        Saver saver(path, ordinary);
-        QCOMPARE(saver.answer(), QByteArray("read Rex"));
+        HelperProcess saver;
+        startSaver(saver, path, ordinary);
+        QCOMPARE(saver.says(), QByteArray("read Rex"));
         if (disk) {
             QVERIFY(disk->fill());
         } else if (outcome == QStringLiteral("read-only folder")) {
@@ -167,8 +146,9 @@ private slots:
         QVERIFY(QFile::setPermissions(path, root ? QFile::ReadOwner | QFile::WriteOwner
                                                  : QFile::Permissions()));
 
-        Saver saver(path, root);
-        QCOMPARE(saver.answer(), QByteArray("read"));
+        HelperProcess saver;
+        startSaver(saver, path, root);
+        QCOMPARE(saver.says(), QByteArray("read"));
         QCOMPARE(saver.ask("save"), QByteArray("failed told 1"));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(fileContents(path), contents);

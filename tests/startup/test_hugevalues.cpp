@@ -76,10 +76,14 @@ private slots:
         file.close();
         t.restart();
 
-        QCOMPARE(t.alerts().messages.size(), 1);
-        const QString aside = t.record().movedAsidePath();
-        QVERIFY(t.alerts().messages.first().contains(aside));
+        const QFileInfo settings(t.settingsFile());
+        const QStringList kept =
+            settings.dir().entryList({settings.fileName() + QStringLiteral(".*")});
+        QCOMPARE(kept.size(), 1);
+        const QString aside = settings.dir().filePath(kept.first());
         QCOMPARE(fileContents(aside), contents);
+        QCOMPARE(t.alerts().messages.size(), 1);
+        QVERIFY(t.alerts().messages.first().contains(aside));
         StartProgram(t.program());
         QVERIFY(t.windows().find(QStringLiteral("frmSplash")));
         QVERIFY(t.record().save(QStringLiteral("intCounter2"), QStringLiteral("3")));

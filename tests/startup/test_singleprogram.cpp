@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "helperprocess.h"
+
 #include "record/recordclaim.h"
 #include "startup/singleprogram.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -15,34 +16,16 @@
 namespace {
 
 // A program started on a settings file, in a runtime folder of the test's own.
-class Start
+class Start : public HelperProcess
 {
 public:
     Start(const QString &settingsPath, const QString &runtimeFolder)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
-        m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(PROGRAMHOLDER), {settingsPath});
+        process().setProcessEnvironment(environment);
+        process().start(QStringLiteral(PROGRAMHOLDER), {settingsPath});
     }
-    ~Start()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-    QByteArray says()
-    {
-        if (!m_process.canReadLine() && !m_process.waitForReadyRead(10000))
-            return "(nothing) " + m_process.readAllStandardError();
-        return m_process.readLine().trimmed();
-    }
-    bool ends() { return m_process.waitForFinished(10000); }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
 };
 
 QStringList entries(const QString &folder)
