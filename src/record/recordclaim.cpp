@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -51,27 +50,33 @@ QString RecordClaim::besidePath(const QString &settingsPath)
 
 QString RecordClaim::runtimePath(const QString &settingsPath)
 {
+    // The session's own folder, private to the user; without one there is no second place.
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return QString();
     const QByteArray key = QCryptographicHash::hash(QFile::encodeName(resolved(settingsPath)),
                                                     QCryptographicHash::Sha1)
                                .toHex()
                                .left(20);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/moxikin2-") + QString::fromLatin1(key) + QStringLiteral(".claim");
+    return folder + QStringLiteral("/moxikin2-") + QString::fromLatin1(key) +
+           QStringLiteral(".claim");
 }
 
 RecordClaim::RecordClaim(const QString &settingsPath)
 {
     const QString beside = besidePath(settingsPath);
     const QString runtime = runtimePath(settingsPath);
+    // The settings folder is made here if it is new; the record needs it anyway.
+    QDir().mkpath(QFileInfo(beside).absolutePath());
     m_state = claim(beside);
-    if (m_state == State::Unavailable)
+    if (m_state == State::Unavailable && !runtime.isEmpty())
         m_state = claim(runtime);
     if (m_state != State::Held)
         return;
     // A program that found the settings folder closed to new files claims in the runtime
     // folder instead; whichever place this one holds, the other must be free too.
     const QString other = m_path == beside ? runtime : beside;
-    if (const std::optional<pid_t> pid = lockHolder(other)) {
+    if (const std::optional<pid_t> pid = other.isEmpty() ? std::nullopt : lockHolder(other)) {
         ::unlink(QFile::encodeName(m_path).constData());
         ::close(m_fd);
         m_fd = -1;
@@ -93,7 +98,6 @@ RecordClaim::~RecordClaim()
 
 RecordClaim::State RecordClaim::claim(const QString &path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 0; attempt < 20; ++attempt) {
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

@@ -33,6 +33,7 @@ public:
     QString path() const { return m_path; }
 
     static QString besidePath(const QString &settingsPath);
+    // Empty where the session has no runtime folder.
     static QString runtimePath(const QString &settingsPath);
 
 private:
