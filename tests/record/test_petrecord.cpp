@@ -86,7 +86,8 @@ private slots:
                                                               "c");
         QTest::newRow("byte order mark after an escape")
             << QStringLiteral("\x01") + QChar(0xfeff) + QStringLiteral("x");
-        QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xd800) + QStringLiteral("1");
+        QTest::newRow("lone surrogate")
+            << QStringLiteral("a") + QChar(0xd800) + QStringLiteral("1");
     }
     void awkwardText()
     {
