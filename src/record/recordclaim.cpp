@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,10 +21,9 @@ QString resolved(const QString &settingsPath)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-// The process holding a lock on the file, 0 when it cannot be told; nothing when none does.
-// The descriptor opened here is this process's only one on that file, so closing it takes
-// no lock of ours along.
-std::optional<pid_t> lockHolder(const QString &path)
+} // namespace
+
+std::optional<pid_t> RecordClaim::holderOf(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -40,8 +38,6 @@ std::optional<pid_t> lockHolder(const QString &path)
         return std::nullopt;
     return probe.l_pid > 0 ? probe.l_pid : 0;
 }
-
-} // namespace
 
 QString RecordClaim::besidePath(const QString &settingsPath)
 {
@@ -76,7 +72,7 @@ RecordClaim::RecordClaim(const QString &settingsPath)
     // A program that found the settings folder closed to new files claims in the runtime
     // folder instead; whichever place this one holds, the other must be free too.
     const QString other = m_path == beside ? runtime : beside;
-    if (const std::optional<pid_t> pid = other.isEmpty() ? std::nullopt : lockHolder(other)) {
+    if (const std::optional<pid_t> pid = other.isEmpty() ? std::nullopt : holderOf(other)) {
         ::unlink(QFile::encodeName(m_path).constData());
         ::close(m_fd);
         m_fd = -1;
@@ -112,7 +108,7 @@ RecordClaim::State RecordClaim::claim(const QString &path)
             ::close(fd);
             if (error != EACCES && error != EAGAIN)
                 return State::Unavailable; // no locks on this file system
-            if (const std::optional<pid_t> pid = lockHolder(path)) {
+            if (const std::optional<pid_t> pid = holderOf(path)) {
                 m_holder = *pid;
                 m_path = path;
                 return State::Taken;

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <sys/types.h>
 
 // One running program per settings file. The first program to start on a file holds a lock
@@ -31,6 +32,10 @@ public:
     pid_t holder() const { return m_holder; }
     // Where the claim is held, or was found taken.
     QString path() const { return m_path; }
+
+    // The process holding a claim file, 0 when that cannot be told; nothing when none does.
+    // Never for a claim this process holds: closing the probe would let that claim go.
+    static std::optional<pid_t> holderOf(const QString &path);
 
     static QString besidePath(const QString &settingsPath);
     // Empty where the session has no runtime folder.

@@ -79,8 +79,11 @@ bool SingleProgram::serves() const
 
 bool SingleProgram::handOver() const
 {
+    // Asked again at the last moment: a process number is only sent a signal while the
+    // claim says it is the game's.
     const pid_t holder = m_claim->holder();
-    return !serves() && holder > 0 && ::kill(holder, SIGUSR1) == 0;
+    return !serves() && holder > 0 && RecordClaim::holderOf(m_claim->path()) == holder &&
+           ::kill(holder, SIGUSR1) == 0;
 }
 
 void SingleProgram::readSignals()
