@@ -15,6 +15,9 @@ public:
     ClickableLabel(const QString &caption, const QFont &font, const QString &accessibleName,
                    QWidget *parent = nullptr);
 
+    // A click from any source: mouse, keyboard or an assistive tool's press action.
+    void press();
+
 signals:
     void clicked();
 
@@ -26,7 +29,6 @@ protected:
 
 private:
     void makePressable(const QString &accessibleName);
-    void clickIfLive();
 
     bool m_pressed = false;
 };

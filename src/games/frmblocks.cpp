@@ -2,7 +2,7 @@
 #include "games/frmblocks.h"
 
 #include "games/blockorders.h"
-#include "petwindow/frmmain.h"
+#include "pet/pet.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-FrmBlocks::FrmBlocks(Program &program)
-    : GameWindow(program)
+FrmBlocks::FrmBlocks(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("The Blocks Game"), 3660, 2460);
 
@@ -54,15 +54,13 @@ void FrmBlocks::Form_Load()
     GameWindow::Form_Load();
     for (QLabel *block : m_blocks)
         block->hide();
-    if (auto *frmMain = program().windows().find<FrmMain>(QStringLiteral("frmMain")))
-        frmMain->stopScheduleAndWalk();
+    pet().stopClockwork();
 }
 
 void FrmBlocks::Form_Unload()
 {
     // Left stopped, the pet would never ask for anything or move again in this run.
-    if (auto *frmMain = program().windows().find<FrmMain>(QStringLiteral("frmMain")))
-        frmMain->resumeScheduleAndWalk();
+    pet().resumeClockwork();
     GameWindow::Form_Unload();
 }
 
@@ -105,6 +103,6 @@ void FrmBlocks::CheckAnswer(const BlockOrder &order)
     if (!tell(right ? QStringLiteral("Correct!!") : QStringLiteral("Wrong Answer")))
         return;
     if (right)
-        answerPlayRequest();
+        pet().winGame();
     enableDone();
 }

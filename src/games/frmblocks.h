@@ -17,7 +17,7 @@ class FrmBlocks : public GameWindow
 {
     Q_OBJECT
 public:
-    explicit FrmBlocks(Program &program);
+    FrmBlocks(Program &program, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;

@@ -11,8 +11,8 @@ struct Place {
 };
 } // namespace
 
-FrmBomb::FrmBomb(Program &program)
-    : GameWindow(program)
+FrmBomb::FrmBomb(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("Bomb Game"), 3645, 5100);
 

@@ -5,8 +5,8 @@
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 
-FrmDie::FrmDie(Program &program)
-    : GameWindow(program)
+FrmDie::FrmDie(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("The Die Game"), 3105, 3405, Placement::SystemDefault);
 

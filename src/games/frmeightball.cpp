@@ -6,8 +6,8 @@
 
 #include <QGroupBox>
 
-FrmEightball::FrmEightball(Program &program)
-    : GameWindow(program)
+FrmEightball::FrmEightball(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("EightBall Game"), 4785, 6165);
 

@@ -4,8 +4,8 @@
 #include "games/clickablelabel.h"
 #include "toolkit/pictures.h"
 
-FrmMarbels::FrmMarbels(Program &program)
-    : GameWindow(program)
+FrmMarbels::FrmMarbels(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("The Marbels Game"), 2865, 3060);
 

@@ -4,8 +4,8 @@
 #include "games/clickablelabel.h"
 #include "toolkit/pictures.h"
 
-FrmPlane::FrmPlane(Program &program)
-    : GameWindow(program)
+FrmPlane::FrmPlane(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("The Plane Game"), 2655, 3660);
 

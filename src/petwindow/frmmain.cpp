@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "petwindow/frmmain.h"
 
-#include "petwindow/penwalk.h"
+#include "pet/penwalk.h"
+#include "pet/pet.h"
+#include "pet/toys.h"
 #include "petwindow/petpictures.h"
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
+#include "toolkit/alerts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
-#include "toolkit/timer.h"
+#include "toolkit/windownames.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -17,10 +21,30 @@
 #include <QMenuBar>
 #include <QPointer>
 
-FrmMain::FrmMain(Program &program)
+namespace {
+
+struct CareButtonDesign {
+    const char *name;
+    Picture picture;
+    const char *toolTip;
+    int left; // twips; every button is 600 x 600 at top 3600
+    void (FrmMain::*click)();
+};
+
+const std::array careButtons{
+    CareButtonDesign{"cmdFeed", Picture::Strawberry, "Feed The Pet", 120, &FrmMain::cmdFeed_Click},
+    CareButtonDesign{"cmdPlay", Picture::EightBall, "Play With The Pet", 1440,
+                     &FrmMain::cmdPlay_Click},
+    CareButtonDesign{"cmdClean", Picture::RubbishBin, "Clean The Play Pen", 2880,
+                     &FrmMain::cmdClean_Click},
+    CareButtonDesign{"cmdSick", Picture::Syringe, "Heal The Pet", 4200, &FrmMain::cmdSick_Click},
+};
+
+} // namespace
+
+FrmMain::FrmMain(Program &program, Pet &pet)
     : Form(program)
-    , m_petLeft(PenWalk::designLeft)
-    , m_petTop(PenWalk::designTop)
+    , m_pet(pet)
 {
     applyDesign({.caption = QStringLiteral("Pets Name"),
                  .border = Border::FixedSingle,
@@ -40,22 +64,15 @@ FrmMain::FrmMain(Program &program)
                    at(PenWalk::designLeft, PenWalk::designTop, 615, 495), Picture1);
     imgPet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdFeed = place(
-        new PictureButton(Pictures::pixmap(Picture::Strawberry), QStringLiteral("Feed The Pet")),
-        QStringLiteral("cmdFeed"), at(120, 3600, 600, 600));
-    cmdPlay = place(new PictureButton(Pictures::pixmap(Picture::EightBall),
-                                      QStringLiteral("Play With The Pet")),
-                    QStringLiteral("cmdPlay"), at(1440, 3600, 600, 600));
-    cmdClean = place(new PictureButton(Pictures::pixmap(Picture::RubbishBin),
-                                       QStringLiteral("Clean The Play Pen")),
-                     QStringLiteral("cmdClean"), at(2880, 3600, 600, 600));
-    cmdSick =
-        place(new PictureButton(Pictures::pixmap(Picture::Syringe), QStringLiteral("Heal The Pet")),
-              QStringLiteral("cmdSick"), at(4200, 3600, 600, 600));
-    connect(cmdFeed, &PictureButton::clicked, this, &FrmMain::cmdFeed_Click);
-    connect(cmdPlay, &PictureButton::clicked, this, &FrmMain::cmdPlay_Click);
-    connect(cmdClean, &PictureButton::clicked, this, &FrmMain::cmdClean_Click);
-    connect(cmdSick, &PictureButton::clicked, this, &FrmMain::cmdSick_Click);
+    std::array<PictureButton **, 4> buttons{&cmdFeed, &cmdPlay, &cmdClean, &cmdSick};
+    for (std::size_t i = 0; i < careButtons.size(); ++i) {
+        const CareButtonDesign &design = careButtons[i];
+        auto *button = place(
+            new PictureButton(Pictures::pixmap(design.picture), QLatin1StringView(design.toolTip)),
+            QLatin1StringView(design.name), at(design.left, 3600, 600, 600));
+        connect(button, &PictureButton::clicked, this, design.click);
+        *buttons[i] = button;
+    }
 
     fraNeed = place(new QGroupBox(QStringLiteral("Information")), QStringLiteral("fraNeed"),
                     at(0, 4320, 4935, 855));
@@ -69,25 +86,18 @@ FrmMain::FrmMain(Program &program)
     imgNeed2 = place(new QLabel, QStringLiteral("imgNeed2"), at(4490, 240, 480, 480), fraNeed);
     imgNeed2->setPixmap(Pictures::pixmap(Picture::Pawn));
 
-    timCounter = addTimer(QStringLiteral("timCounter"), 3500);
-    timFeed = addTimer(QStringLiteral("timFeed"), 17000);
-    timClean = addTimer(QStringLiteral("timClean"), 17000);
-    timPlay = addTimer(QStringLiteral("timPlay"), 38000);
-    timSick = addTimer(QStringLiteral("timSick"), 17000);
-    timMover = addTimer(QStringLiteral("timMover"), 1000);
-    connect(timCounter, &Timer::timeout, this, &FrmMain::timCounter_Timer);
-    connect(timFeed, &Timer::timeout, this, &FrmMain::timFeed_Timer);
-    connect(timClean, &Timer::timeout, this, &FrmMain::timClean_Timer);
-    connect(timPlay, &Timer::timeout, this, &FrmMain::timPlay_Timer);
-    connect(timSick, &Timer::timeout, this, &FrmMain::timSick_Timer);
-    connect(timMover, &Timer::timeout, this, &FrmMain::timMover_Timer);
-
     buildMenus();
 
     // A frame's caption sits on its top line, as in the design, not above it.
     setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 0.55em; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+
+    connect(&m_pet, &Pet::needChanged, lblNeed, &QLabel::setText);
+    connect(&m_pet, &Pet::moved, this, &FrmMain::showPetAt);
+    connect(&m_pet, &Pet::requestPosted, this, &FrmMain::tellDesktop);
+    lblNeed->setText(m_pet.need());
+    showPetAt(m_pet.position());
 }
 
 void FrmMain::buildMenus()
@@ -95,16 +105,16 @@ void FrmMain::buildMenus()
     QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     addMenuItem(mnuFile, QStringLiteral("mnuPetstat"), QStringLiteral("Pet Statistics"),
-                QStringLiteral("frmPetstats"), &FrmMain::mnuPetstat_Click);
+                WindowNames::frmPetstats, &FrmMain::mnuPetstat_Click);
     addMenuItem(mnuFile, QStringLiteral("intInt"), QStringLiteral("Instructions"),
-                QStringLiteral("frmHelp"), &FrmMain::intInt_Click);
+                WindowNames::frmHelp, &FrmMain::intInt_Click);
     addMenuItem(mnuFile, QStringLiteral("mnuResetpet"), QStringLiteral("Reset Pet"),
-                QStringLiteral("frmReset"), &FrmMain::mnuResetpet_Click);
+                WindowNames::frmReset, &FrmMain::mnuResetpet_Click);
 
     QMenu *mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     addMenuItem(mnuAbout, QStringLiteral("mnuAboutMox"), QStringLiteral("About Moxikin 2"),
-                QStringLiteral("frmAbout"), &FrmMain::mnuAboutMox_Click);
+                WindowNames::frmAbout, &FrmMain::mnuAboutMox_Click);
 
     for (QMenu *menu : {mnuFile, mnuAbout})
         connect(menu, &QMenu::aboutToShow, this, &FrmMain::enableMenuItems);
@@ -138,39 +148,43 @@ void FrmMain::openSideWindow(const QString &window)
 
 void FrmMain::mnuPetstat_Click()
 {
-    openSideWindow(QStringLiteral("frmPetstats"));
+    openSideWindow(WindowNames::frmPetstats);
 }
 
 void FrmMain::intInt_Click()
 {
-    openSideWindow(QStringLiteral("frmHelp"));
+    openSideWindow(WindowNames::frmHelp);
 }
 
 void FrmMain::mnuResetpet_Click()
 {
-    openSideWindow(QStringLiteral("frmReset"));
+    openSideWindow(WindowNames::frmReset);
 }
 
 void FrmMain::mnuAboutMox_Click()
 {
-    openSideWindow(QStringLiteral("frmAbout"));
+    openSideWindow(WindowNames::frmAbout);
 }
 
 void FrmMain::Form_Load()
 {
-    m_name = program().record().get(QStringLiteral("Name"));
-    m_town = program().record().get(QStringLiteral("Country"));
+    m_name = program().record().get(RecordKeys::name);
+    m_town = program().record().get(RecordKeys::town);
     setWindowTitle(QLatin1Char(' ') + m_name + QStringLiteral(" in ") + m_town);
     fraPlayPen->setTitle(QLatin1Char(' ') + m_name + QStringLiteral("'s Play Pen"));
-    setNeed(QString());
-    timCounter->setEnabled(true);
-    timMover->setEnabled(true);
+    // The need label empties, then the schedule and the walk start.
+    m_pet.wake();
     ShowPetPicture();
+}
+
+void FrmMain::Form_Unload()
+{
+    m_pet.leave();
 }
 
 void FrmMain::ShowPetPicture()
 {
-    const QString animal = program().record().get(QStringLiteral("Animal"));
+    const QString animal = program().record().get(RecordKeys::animal);
     if (const auto picture = PetPictures::pictureFor(animal)) {
         imgPet->setPixmap(Pictures::pixmap(*picture));
         setWindowIcon(Pictures::icon(*picture));
@@ -178,49 +192,46 @@ void FrmMain::ShowPetPicture()
     program().yield();
 }
 
-QString FrmMain::need() const
+void FrmMain::careClick(Need need)
 {
-    return lblNeed->text();
+    if (m_pet.answerCare(need) == Pet::CareResult::OpenToyGame)
+        OpenToyGame();
+    if (m_pet.isAlive())
+        program().yield();
 }
 
-void FrmMain::setNeed(const QString &text)
+void FrmMain::OpenToyGame()
 {
-    lblNeed->setText(text);
-}
-
-void FrmMain::stopScheduleAndWalk()
-{
-    timCounter->setEnabled(false);
-    timMover->setEnabled(false);
-}
-
-void FrmMain::resumeScheduleAndWalk()
-{
-    if (m_dying || isUnloading())
+    const Toys::Toy *toy = Toys::find(program().record().get(RecordKeys::toy));
+    if (!toy)
         return;
-    timCounter->setEnabled(true);
-    timMover->setEnabled(true);
+    // Hiding the pet window with nothing in its place would leave the player no window.
+    if (!program().windows().isRegistered(toy->gameWindow)) {
+        qWarning("The game window %s is not part of this program", toy->gameWindow.data());
+        return;
+    }
+    hide();
+    program().windows().show(toy->gameWindow);
 }
 
-void FrmMain::movePet(int left, int top)
+// The left is kept in twips by the pet: pixels cannot give back lefts such as 1100 or 755.
+void FrmMain::showPetAt(QPoint twips)
 {
-    m_petLeft = left;
-    m_petTop = top;
-    imgPet->move(twipsToPixels(left), twipsToPixels(top));
+    imgPet->move(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
 }
 
-bool FrmMain::yieldAndCarryOn()
+void FrmMain::tellDesktop(const QString &need)
 {
-    // Pending events may unload this window, and the deferred delete may run before we
-    // are back: look at it only through a guarded pointer.
+    // Behind another window or minimised, the label cannot be seen: tell the desktop too.
+    if (isVisible() && !isMinimized())
+        return;
     const QPointer<FrmMain> self(this);
-    program().yield();
-    return self && !self->m_dying && !self->isUnloading();
-}
-
-bool FrmMain::messageAndCarryOn(const QString &text)
-{
-    const QPointer<FrmMain> self(this);
-    program().message(text);
-    return self && !self->m_dying && !self->isUnloading();
+    program().alerts().notify(need, m_name, [self] {
+        // Only when the pet window is the one window open; otherwise the side or game window
+        // in front brings it back as it closes.
+        if (self && self->program().windows().loadedCount() == 1) {
+            self->showNormal();
+            self->activateWindow();
+        }
+    });
 }

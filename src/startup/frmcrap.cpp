@@ -2,8 +2,10 @@
 #include "startup/frmcrap.h"
 
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
+#include "toolkit/windownames.h"
 
 FrmCrap::FrmCrap(Program &program)
     : Form(program)
@@ -21,15 +23,14 @@ FrmCrap::FrmCrap(Program &program)
 void FrmCrap::Form_Load()
 {
     PetRecord &record = program().record();
-    if (record.get(QStringLiteral("Done")).isEmpty()) {
-        record.save(QStringLiteral("Done"), QStringLiteral("Done"));
-        // The key's odd case is historical; the store matches keys without regard to case.
-        record.save(QStringLiteral("intCOunter6"), QStringLiteral("1"));
+    if (record.get(RecordKeys::done).isEmpty()) {
+        record.save(RecordKeys::done, QStringLiteral("Done"));
+        record.save(RecordKeys::eggCounterAtGate, QStringLiteral("1"));
     }
 }
 
 void FrmCrap::timTimer_Timer()
 {
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmNext"));
+    program().windows().show(WindowNames::frmNext);
 }

@@ -5,6 +5,7 @@
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 
@@ -47,6 +48,6 @@ void FrmSplash::timMover_Timer()
     moveAnimal(step->left);
     if (step->last) {
         program().windows().unload(this);
-        program().windows().show(QStringLiteral("frmMain"));
+        program().windows().show(WindowNames::frmMain);
     }
 }

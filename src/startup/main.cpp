@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "pet/pet.h"
 #include "record/petrecord.h"
 #include "startup/startprogram.h"
 #include "toolkit/alerts.h"
@@ -25,10 +26,11 @@ int main(int argc, char *argv[])
     SystemClock clock;
     DesktopAlerts alerts;
     Program program(record, clock, alerts);
-    registerWindows(program.windows());
+    Pet pet(program);
+    registerWindows(program.windows(), pet);
     QObject::connect(&program.windows(), &WindowRegistry::lastWindowUnloaded, &app,
                      &QCoreApplication::quit);
 
-    StartProgram(program);
+    StartProgram(program, pet);
     return app.exec();
 }

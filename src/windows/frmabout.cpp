@@ -5,6 +5,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "version.h"
 
 #include <QApplication>
@@ -84,5 +85,5 @@ void FrmAbout::Form_Load()
 
 void FrmAbout::Form_Unload()
 {
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }

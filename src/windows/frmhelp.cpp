@@ -2,8 +2,10 @@
 #include "windows/frmhelp.h"
 
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "windows/helpsections.h"
 
 #include <QGroupBox>
@@ -33,11 +35,10 @@ FrmHelp::FrmHelp(Program &program)
 
 void FrmHelp::Form_Load()
 {
-    setWindowTitle(QStringLiteral("What to do with ") +
-                   program().record().get(QStringLiteral("Name")));
+    setWindowTitle(QStringLiteral("What to do with ") + program().record().get(RecordKeys::name));
 }
 
 void FrmHelp::Form_Unload()
 {
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }

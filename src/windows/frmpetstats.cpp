@@ -2,9 +2,11 @@
 #include "windows/frmpetstats.h"
 
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/clock.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "windows/petstatistics.h"
 
 #include <QGroupBox>
@@ -59,14 +61,14 @@ FrmPetstats::FrmPetstats(Program &program)
 void FrmPetstats::Form_Load()
 {
     PetRecord &record = program().record();
-    setWindowTitle(QStringLiteral(" ") + record.get(QStringLiteral("Name")) +
+    setWindowTitle(QStringLiteral(" ") + record.get(RecordKeys::name) +
                    QStringLiteral("'s Statistics"));
-    const int16_t weight = record.counter(QStringLiteral("intCounter4"));
+    const int16_t weight = record.counter(RecordKeys::weight);
 
     const QDateTime now = program().clock().now();
     // An unreadable date counts as today.
     const QDateTime install =
-        PetStatistics::readInstall(record.get(QStringLiteral("Install"))).value_or(now);
+        PetStatistics::readInstall(record.get(RecordKeys::install)).value_or(now);
     txtAge->setText(PetStatistics::ageText(PetStatistics::ageInDays(install, now)));
     txtWeight->setText(PetStatistics::weightText(weight));
     fitToBox(txtAge);
@@ -75,5 +77,5 @@ void FrmPetstats::Form_Load()
 
 void FrmPetstats::Form_Unload()
 {
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }

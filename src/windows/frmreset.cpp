@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmreset.h"
 
+#include "pet/pet.h"
 #include "record/petrecord.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
-FrmReset::FrmReset(Program &program)
+FrmReset::FrmReset(Program &program, Pet &pet)
     : Form(program)
+    , m_pet(pet)
 {
     applyDesign({.caption = QStringLiteral("Are You Sure?"),
                  .border = Border::FixedToolWindow,
@@ -42,24 +45,24 @@ FrmReset::FrmReset(Program &program)
 
 void FrmReset::Form_Unload()
 {
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }
 
 void FrmReset::cmdOk_Click()
 {
     const QPointer<FrmReset> self(this);
     program().message(QStringLiteral("You will need to restart the program after OK"));
-    // Timers run while the message waits; a death meanwhile has erased the pet and
-    // closed this window already.
-    if (!self || isUnloading())
+    // Timers run while the message waits; a death meanwhile has erased the pet already, and
+    // every window closes as the stack unwinds.
+    if (!self || isUnloading() || !m_pet.isAlive())
         return;
     program().record().deleteSection();
     program().windows().unload(this);
-    program().windows().unload(QStringLiteral("frmMain"));
+    program().windows().unload(WindowNames::frmMain);
 }
 
 void FrmReset::cmdExit_Click()
 {
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }

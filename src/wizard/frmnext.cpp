@@ -4,9 +4,11 @@
 #include "record/counter.h"
 #include "record/needtexts.h"
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/clock.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "wizard/eggtable.h"
 #include "wizard/petoptions.h"
 #include "wizard/wizardlook.h"
@@ -135,13 +137,14 @@ void FrmNext::Form_Load()
     PetRecord &record = program().record();
     // Always the same unambiguous form, whatever the player's locale.
     const QDateTime now = program().clock().now().toLocalTime();
-    record.save(QStringLiteral("Install"),
+    record.save(RecordKeys::install,
                 QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    for (int counter = 1; counter <= 5; ++counter)
-        record.saveCounter(QStringLiteral("intCounter%1").arg(counter), 1);
+    for (QLatin1StringView counter : {RecordKeys::unusedCounter, RecordKeys::neglect,
+                                      RecordKeys::dirtyPen, RecordKeys::weight, RecordKeys::turn})
+        record.saveCounter(counter, 1);
     for (const auto &[key, text] : NeedTexts::stored)
-        record.save(QString::fromLatin1(key), QString::fromLatin1(text));
-    m_eggCounter = record.counter(QStringLiteral("intCounter6"));
+        record.save(key, QString::fromLatin1(text));
+    m_eggCounter = record.counter(RecordKeys::eggCounter);
 }
 
 void FrmNext::optionClicked(int number)
@@ -149,15 +152,15 @@ void FrmNext::optionClicked(int number)
     const PetOptions::Option &option = PetOptions::options.at(number - 1);
     const char *animal =
         option.animal ? option.animal : EggTable::animal(option.eggRow, m_eggCounter);
-    program().record().save(QStringLiteral("Animal"), QString::fromLatin1(animal));
+    program().record().save(RecordKeys::animal, QString::fromLatin1(animal));
 }
 
 void FrmNext::cmdForward_Click()
 {
     m_eggCounter = addSaturating(m_eggCounter, 1);
-    program().record().saveCounter(QStringLiteral("intCounter6"), m_eggCounter);
+    program().record().saveCounter(RecordKeys::eggCounter, m_eggCounter);
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmNext2"));
+    program().windows().show(WindowNames::frmNext2);
 }
 
 void FrmNext::cmdExit_Click()

@@ -2,8 +2,10 @@
 #include "wizard/frmnext2.h"
 
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "wizard/toyoptions.h"
 #include "wizard/wizardlook.h"
 
@@ -49,7 +51,7 @@ FrmNext2::FrmNext2(Program &program)
 
     auto *group = new QButtonGroup(this);
     for (const ToyOptions::Option &option : ToyOptions::options) {
-        const QString description = QString::fromLatin1(option.description);
+        const QString description = QString::fromLatin1(option.toy->description);
 
         auto *opt = place(
             new QRadioButton, QStringLiteral("opt%1").arg(option.number),
@@ -71,7 +73,7 @@ FrmNext2::FrmNext2(Program &program)
                           at(option.pictureLeft, option.pictureTop, ToyOptions::pictureSize,
                              ToyOptions::pictureSize),
                           fraToys);
-        img->setPixmap(Pictures::pixmap(option.picture));
+        img->setPixmap(Pictures::pixmap(option.toy->picture));
         img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         img->setAccessibleName(description);
     }
@@ -95,20 +97,19 @@ FrmNext2::FrmNext2(Program &program)
 
 void FrmNext2::optionClicked(int number)
 {
-    program().record().save(QStringLiteral("Toy"),
-                            QString::fromLatin1(ToyOptions::options.at(number - 1).toy));
+    program().record().save(RecordKeys::toy, ToyOptions::options.at(number - 1).toy->value);
 }
 
 void FrmNext2::cmdBack_Click()
 {
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmNext"));
+    program().windows().show(WindowNames::frmNext);
 }
 
 void FrmNext2::cmdForward_Click()
 {
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmNext3"));
+    program().windows().show(WindowNames::frmNext3);
 }
 
 void FrmNext2::cmdExit_Click()

@@ -101,7 +101,7 @@ private slots:
         click(game, control);
         QCOMPARE(t.alerts().messages, QStringList({message}));
         QVERIFY(button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(petWindow(t)->need(), wins ? QString() : playRequest);
+        QCOMPARE(t.pet().need(), wins ? QString() : playRequest);
     }
 
     void startMakesChoicesUsable_data()
@@ -138,7 +138,7 @@ private slots:
             expected << (winnersByTurn[2].contains(choice) ? game.win : game.loss);
         }
         QCOMPARE(t.alerts().messages, expected);
-        QCOMPARE(petWindow(t)->need(), QString());
+        QCOMPARE(t.pet().need(), QString());
     }
 
     void choicesAtTheirPlaces_data()
@@ -223,12 +223,12 @@ private slots:
         QCOMPARE(explosionsShown(), 0);
         click(game, QStringLiteral("cmdStart"));
         click(game, QStringLiteral("imgRed"));
-        QCOMPARE(petWindow(t)->need(), playRequest);
+        QCOMPARE(t.pet().need(), playRequest);
         click(game, QStringLiteral("imgBlue"));
         QCOMPARE(seen, QStringList({"BOOOOOMB: 6 explosions, done 0",
                                     "You Stopped the Bombs: 6 explosions, done 1"}));
         QCOMPARE(explosionsShown(), 6);
-        QCOMPARE(petWindow(t)->need(), QString());
+        QCOMPARE(t.pet().need(), QString());
 
         game->close();
         t.settle();

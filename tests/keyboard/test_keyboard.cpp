@@ -89,7 +89,7 @@ private slots:
     void adoptionWithoutMouse()
     {
         TestProgram t;
-        StartProgram(t.program());
+        StartProgram(t.program(), t.pet());
         t.settle();
         t.clock().advance(100);
         t.settle();
@@ -147,7 +147,7 @@ private slots:
     {
         TestProgram t(adopted);
         auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
-        pet->setNeed(QStringLiteral("Please play with me!"));
+        t.pet().setNeed(QStringLiteral("Please play with me!"));
         QVERIFY(tabTo(pet, QStringLiteral("cmdPlay")));
         press(pet, Qt::Key_Space);
         Form *game = t.windows().find(QStringLiteral("frmDie"));
