@@ -43,10 +43,12 @@ Pet::~Pet() = default;
 void Pet::wake()
 {
     m_awake = true;
+    m_clockworkHeld = false;
+    m_needTimersOnWaking = {};
     setNeed(QString());
     moveTo({PenWalk::designLeft, PenWalk::designTop});
     // An erased record has no pet left to look after.
-    if (m_life != Life::Alive)
+    if (m_life != Life::Alive || m_asleep)
         return;
     timCounter->setEnabled(true);
     timMover->setEnabled(true);
@@ -55,21 +57,53 @@ void Pet::wake()
 void Pet::leave()
 {
     m_awake = false;
+    m_needTimersOnWaking = {};
     stopEveryTimer();
 }
 
 void Pet::stopClockwork()
 {
+    m_clockworkHeld = true;
     timCounter->setEnabled(false);
     timMover->setEnabled(false);
 }
 
 void Pet::resumeClockwork()
 {
-    if (!carryOn())
+    m_clockworkHeld = false;
+    if (!carryOn() || m_asleep)
         return;
     timCounter->setEnabled(true);
     timMover->setEnabled(true);
+}
+
+void Pet::setAsleep(bool asleep)
+{
+    if (asleep == m_asleep)
+        return;
+    if (asleep) {
+        for (Need need : {Need::Feed, Need::Clean, Need::Play, Need::Sick})
+            m_needTimersOnWaking[int(need)] = needTimer(need)->isEnabled();
+        stopEveryTimer();
+    }
+    m_asleep = asleep;
+    emit asleepChanged(m_asleep);
+    // A pet that died or whose window went while it slept starts nothing.
+    if (asleep || !carryOn())
+        return;
+    for (Need need : {Need::Feed, Need::Clean, Need::Play, Need::Sick})
+        needTimer(need)->setEnabled(m_needTimersOnWaking[int(need)]);
+    if (!m_clockworkHeld)
+        resumeClockwork();
+}
+
+void Pet::setNeedTimer(Need need, bool enabled)
+{
+    // A tick that began before the sleep and waited through its start ends asleep.
+    if (m_asleep)
+        m_needTimersOnWaking[int(need)] = enabled;
+    else
+        needTimer(need)->setEnabled(enabled);
 }
 
 void Pet::stopEveryTimer()
@@ -112,7 +146,7 @@ void Pet::timCounter_Timer()
                 return;
         } else {
             setNeed(texts[int(posting->need)]);
-            needTimer(posting->need)->setEnabled(true);
+            setNeedTimer(posting->need, true);
             if (!yieldAndCarryOn())
                 return;
             announceRequest();
@@ -126,7 +160,7 @@ void Pet::timCounter_Timer()
 bool Pet::PostSickNeed()
 {
     setNeed(m_program.record().get(RecordKeys::sick));
-    needTimer(Need::Sick)->setEnabled(true);
+    setNeedTimer(Need::Sick, true);
     if (!yieldAndCarryOn())
         return false;
     announceRequest();
@@ -150,7 +184,7 @@ void Pet::needTimerTick(Need need)
         if (!yieldAndCarryOn())
             return;
     } else {
-        needTimer(need)->setEnabled(false);
+        setNeedTimer(need, false);
     }
 
     // Other need timers may have saved penalties while we yielded.
@@ -172,7 +206,7 @@ void Pet::needTimerTick(Need need)
         record.saveCounter(RecordKeys::neglect, m_counters.neglect);
     }
 
-    needTimer(Need::Feed)->setEnabled(false);
+    setNeedTimer(Need::Feed, false);
     yieldAndCarryOn();
 }
 

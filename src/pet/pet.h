@@ -33,6 +33,11 @@ public:
     // gives each a fresh interval.
     void stopClockwork();
     void resumeClockwork();
+    // While the player is away the pet sleeps: every timer stops and nothing is counted; on
+    // waking the timers that ran start again with fresh intervals, the schedule and the walk
+    // only when the blocks game does not hold them, and the request that stood still stands.
+    void setAsleep(bool asleep);
+    bool isAsleep() const { return m_asleep; }
 
     bool isAlive() const { return m_life == Life::Alive; }
 
@@ -72,6 +77,7 @@ signals:
     // A request was posted and the beep sounded.
     void requestPosted(const QString &need);
     void moved(QPoint twips);
+    void asleepChanged(bool asleep);
     // The death message was answered and the record erased; every window closes once the
     // handlers on the stack have run to their end.
     void died();
@@ -84,6 +90,8 @@ private:
     void needTimerTick(Need need);
     void announceRequest();
     Timer *needTimer(Need need) const { return m_needTimers[int(need)]; }
+    // Enables or stops a need timer, or while asleep the one it will be on waking.
+    void setNeedTimer(Need need, bool enabled);
     void stopEveryTimer();
 
     // False once the pet is dying or its window has gone: a handler that waited must not
@@ -101,4 +109,7 @@ private:
     QPoint m_position;
     Life m_life = Life::Alive;
     bool m_awake = false;
+    bool m_asleep = false;
+    bool m_clockworkHeld = false;
+    std::array<bool, 4> m_needTimersOnWaking{};
 };

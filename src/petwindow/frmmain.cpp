@@ -6,15 +6,19 @@
 #include "pet/toys.h"
 #include "petwindow/petpictures.h"
 #include "record/petrecord.h"
+#include "record/playerchoices.h"
 #include "record/recordkeys.h"
 #include "toolkit/alerts.h"
+#include "toolkit/autostartentry.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 #include "toolkit/windownames.h"
 
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -96,6 +100,7 @@ FrmMain::FrmMain(Program &program, Pet &pet)
     connect(&m_pet, &Pet::needChanged, lblNeed, &QLabel::setText);
     connect(&m_pet, &Pet::moved, this, &FrmMain::showPetAt);
     connect(&m_pet, &Pet::requestPosted, this, &FrmMain::tellDesktop);
+    connect(&m_pet, &Pet::asleepChanged, this, &FrmMain::showSleep);
     lblNeed->setText(m_pet.need());
     showPetAt(m_pet.position());
 }
@@ -110,6 +115,16 @@ void FrmMain::buildMenus()
                 WindowNames::frmHelp, &FrmMain::intInt_Click);
     addMenuItem(mnuFile, QStringLiteral("mnuResetpet"), QStringLiteral("Reset Pet"),
                 WindowNames::frmReset, &FrmMain::mnuResetpet_Click);
+    // The player's own choices, which a death or a reset keeps.
+    mnuFile->addSeparator();
+    mnuSleepAway =
+        addChoiceItem(mnuFile, QStringLiteral("mnuSleepAway"),
+                      QStringLiteral("Sleep While I'm Away"), &FrmMain::mnuSleepAway_Click);
+    mnuStartSession =
+        addChoiceItem(mnuFile, QStringLiteral("mnuStartSession"),
+                      QStringLiteral("Start With My Session"), &FrmMain::mnuStartSession_Click);
+    connect(mnuFile, &QMenu::aboutToShow, this, &FrmMain::showChoices);
+    showChoices();
 
     QMenu *mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
@@ -136,6 +151,42 @@ void FrmMain::enableMenuItems()
 {
     for (const auto &[item, window] : std::as_const(m_menuWindows))
         item->setEnabled(program().windows().isRegistered(window));
+}
+
+QAction *FrmMain::addChoiceItem(QMenu *menu, const QString &name, const QString &caption,
+                                void (FrmMain::*handler)())
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+// Read afresh each time the menu opens: the desktop's settings may have changed the entry.
+void FrmMain::showChoices()
+{
+    mnuSleepAway->setChecked(program().choices().isOn(Choices::sleepWhileAway));
+    mnuStartSession->setChecked(
+        AutostartEntry(QCoreApplication::applicationFilePath()).isPresent());
+}
+
+void FrmMain::mnuSleepAway_Click()
+{
+    PlayerChoices &choices = program().choices();
+    if (!choices.set(Choices::sleepWhileAway, mnuSleepAway->isChecked()))
+        program().message(QStringLiteral("Your choice holds until Moxikin 2 ends, but it could "
+                                         "not be kept for the next time: %1")
+                              .arg(choices.errorString()));
+}
+
+void FrmMain::mnuStartSession_Click()
+{
+    AutostartEntry entry(QCoreApplication::applicationFilePath());
+    if (!(mnuStartSession->isChecked() ? entry.add() : entry.remove()))
+        program().message(QStringLiteral("Moxikin 2 could not change how it starts: %1")
+                              .arg(entry.errorString()));
+    showChoices();
 }
 
 void FrmMain::openSideWindow(const QString &window)
@@ -174,6 +225,8 @@ void FrmMain::Form_Load()
     fraPlayPen->setTitle(QLatin1Char(' ') + m_name + QStringLiteral("'s Play Pen"));
     // The need label empties, then the schedule and the walk start.
     m_pet.wake();
+    if (m_pet.isAsleep())
+        showSleep(true);
     ShowPetPicture();
 }
 
@@ -212,6 +265,21 @@ void FrmMain::OpenToyGame()
     }
     hide();
     program().windows().show(toy->gameWindow);
+}
+
+// A sleeping pet is dimmed, and its pen says so.
+void FrmMain::showSleep(bool asleep)
+{
+    QString title = QLatin1Char(' ') + m_name + QStringLiteral("'s Play Pen");
+    if (asleep) {
+        auto *dim = new QGraphicsOpacityEffect;
+        dim->setOpacity(0.35);
+        imgPet->setGraphicsEffect(dim);
+        title += QStringLiteral(" (Asleep)");
+    } else {
+        imgPet->setGraphicsEffect(nullptr);
+    }
+    fraPlayPen->setTitle(title);
 }
 
 // The left is kept in twips by the pet: pixels cannot give back lefts such as 1100 or 755.

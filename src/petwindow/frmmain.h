@@ -33,6 +33,8 @@ public:
     void intInt_Click();
     void mnuResetpet_Click();
     void mnuAboutMox_Click();
+    void mnuSleepAway_Click();
+    void mnuStartSession_Click();
 
 private:
     void buildMenus();
@@ -40,6 +42,10 @@ private:
                          const QString &window, void (FrmMain::*handler)());
     void enableMenuItems();
     void openSideWindow(const QString &window);
+    QAction *addChoiceItem(QMenu *menu, const QString &name, const QString &caption,
+                           void (FrmMain::*handler)());
+    void showChoices();
+    void showSleep(bool asleep);
 
     void ShowPetPicture();
     void OpenToyGame();
@@ -61,6 +67,8 @@ private:
     QLabel *imgNeed1;
     QLabel *imgNeed2;
     QList<std::pair<QAction *, QString>> m_menuWindows;
+    QAction *mnuSleepAway;
+    QAction *mnuStartSession;
 
     QString m_name;
     QString m_town;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pet/pet.h"
 #include "record/petrecord.h"
+#include "startup/sleepwhileaway.h"
 #include "startup/startprogram.h"
 #include "toolkit/alerts.h"
 #include "toolkit/clock.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
+#include "toolkit/sessionwatch.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,6 +29,8 @@ int main(int argc, char *argv[])
     DesktopAlerts alerts;
     Program program(record, clock, alerts);
     Pet pet(program);
+    SessionWatch session;
+    sleepWhileAway(pet, program.choices(), session);
     registerWindows(program.windows(), pet);
     QObject::connect(&program.windows(), &WindowRegistry::lastWindowUnloaded, &app,
                      &QCoreApplication::quit);

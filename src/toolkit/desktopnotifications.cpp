@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/desktopnotifications.h"
 
+#include "version.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -31,9 +33,9 @@ void DesktopNotifications::notify(const QString &summary, const QString &body,
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     const QVariantMap hints{
-        {QStringLiteral("desktop-entry"), QStringLiteral("org.example.moxikin2")},
+        {QStringLiteral("desktop-entry"), QString::fromLatin1(Desktop::entryId)},
         {QStringLiteral("category"), QStringLiteral("im.received")}};
-    call << QStringLiteral("Moxikin 2") << uint(0) << QStringLiteral("org.example.moxikin2")
+    call << QStringLiteral("Moxikin 2") << uint(0) << QString::fromLatin1(Desktop::entryId)
          << summary << body.toHtmlEscaped()
          << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << int(-1);
     // Asynchronous: a slow or missing service must never hold up the pet.

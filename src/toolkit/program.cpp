@@ -8,6 +8,7 @@
 
 Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
     : m_record(record)
+    , m_choices(PlayerChoices::filePathBeside(record.filePath()))
     , m_clock(clock)
     , m_alerts(alerts)
     , m_windows(*this)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/playerchoices.h"
 #include "toolkit/windowregistry.h"
 
 #include <QList>
@@ -11,9 +12,9 @@ class Alerts;
 class Clock;
 class PetRecord;
 
-// Everything a window reaches beyond its own controls: the record, the clock, the player's
-// alerts and the other windows. main() builds one for the real desktop; tests build one
-// around their own clock and responder.
+// Everything a window reaches beyond its own controls: the record, the player's choices beside
+// it, the clock, the player's alerts and the other windows. main() builds one for the real
+// desktop; tests build one around their own clock and responder.
 class Program
 {
 public:
@@ -22,6 +23,7 @@ public:
     Program &operator=(const Program &) = delete;
 
     PetRecord &record() { return m_record; }
+    PlayerChoices &choices() { return m_choices; }
     Clock &clock() { return m_clock; }
     Alerts &alerts() { return m_alerts; }
     WindowRegistry &windows() { return m_windows; }
@@ -44,6 +46,7 @@ private:
     void runUnwoundSteps();
 
     PetRecord &m_record;
+    PlayerChoices m_choices;
     Clock &m_clock;
     Alerts &m_alerts;
     WindowRegistry m_windows;
