@@ -4,6 +4,7 @@
 #include "pet/need.h"
 #include "toolkit/form.h"
 
+class Announcer;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -45,6 +46,7 @@ private:
     void OpenToyGame();
     void careClick(Need need);
     void showPetAt(QPoint twips);
+    void showNeed(const QString &need);
     void tellDesktop(const QString &need);
 
     Pet &m_pet;
@@ -60,6 +62,7 @@ private:
     QLabel *lblNeed;
     QLabel *imgNeed1;
     QLabel *imgNeed2;
+    Announcer *m_announcer;
     QList<std::pair<QAction *, QString>> m_menuWindows;
 
     QString m_name;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/form.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
@@ -19,6 +20,7 @@ Form::Form(Program &program)
     : m_program(program)
     , m_client(new QWidget(this))
 {
+    Accessibility::install();
     m_client->setObjectName(QStringLiteral("clientArea"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,6 +36,7 @@ void Form::applyDesign(const Design &design)
     m_client->setFixedSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
     m_placement = design.placement;
     m_escapeCloses = design.escapeCloses;
+    m_dialog = design.dialog;
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     switch (design.border) {

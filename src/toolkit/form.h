@@ -29,6 +29,8 @@ public:
 
     Program &program() const { return m_program; }
     QWidget *clientArea() const { return m_client; }
+    // Assistive tools hear a dialog rather than a main window.
+    bool isDialog() const { return m_dialog; }
     bool isUnloading() const { return m_unloading; }
     void markUnloading() { m_unloading = true; }
 
@@ -45,6 +47,7 @@ protected:
         bool inTaskbar = true;
         bool minimiseButton = false;
         bool escapeCloses = false; // Escape does what the close box does
+        bool dialog = false;       // a window that asks or tells, not one to play in
     };
     void applyDesign(const Design &design);
 
@@ -74,6 +77,7 @@ private:
     QMenuBar *m_menuBar = nullptr;
     Placement m_placement = Placement::Centred;
     bool m_escapeCloses = false;
+    bool m_dialog = false;
     bool m_unloading = false;
     bool m_placed = false;
 };
