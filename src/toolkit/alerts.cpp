@@ -2,6 +2,7 @@
 #include "toolkit/alerts.h"
 
 #include "toolkit/desktopnotifications.h"
+#include "toolkit/focusmark.h"
 #include "toolkit/pictures.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ void DesktopAlerts::message(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moxikin 2"), text, QMessageBox::Ok);
     box.setWindowIcon(Pictures::programIcon());
+    FocusMark::follow(&box);
     box.exec();
 }
 

@@ -3,9 +3,12 @@
 
 #include "toolkit/twips.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QMenuBar;
+class QRadioButton;
 class Program;
 class Timer;
 
@@ -50,6 +53,8 @@ protected:
         bool dialog = false;       // a window that asks or tells, not one to play in
     };
     void applyDesign(const Design &design);
+    // The control that has focus when the window first opens, instead of the first one.
+    void setFirstFocus(QWidget *control) { m_firstFocus = control; }
 
     QMenuBar *menuBar();
     Timer *addTimer(const QString &name, int intervalMs);
@@ -66,11 +71,13 @@ protected:
     }
 
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void openMenuBar();
     void orderTabsByReading();
+    void makeTabStop(QRadioButton *option);
 
     Program &m_program;
     QWidget *m_client;
@@ -80,6 +87,11 @@ private:
     bool m_dialog = false;
     bool m_unloading = false;
     bool m_placed = false;
+    QPointer<QWidget> m_firstFocus;
+    // The focus as the window was hidden; the desktop may move it while the window is away.
+    QPointer<QWidget> m_focusOnReturn;
+    // Groups of options, each one stop of Tab; arrow keys move within a group.
+    QList<QList<QRadioButton *>> m_optionGroups;
 };
 
 // Design rectangles are written left, top, width, height in twips, as in the design tables.

@@ -43,6 +43,8 @@ FrmReset::FrmReset(Program &program, Pet &pet)
     auto *cmdExit = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdExit"),
                           at(2520, 840, 750, 410));
     connect(cmdExit, &QPushButton::clicked, this, &FrmReset::cmdExit_Click);
+    // One keypress must not give the pet up: the window opens on Cancel.
+    setFirstFocus(cmdExit);
 }
 
 void FrmReset::Form_Unload()
