@@ -40,8 +40,10 @@ for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; d
 mkdir -m 700 "$work/runtime"
 export DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ONBUS_LAUNCHER="$launcher"
-# Inside the private session: the accessibility bus first, then the command.
-exec dbus-run-session -- bash -c '
+# Inside the private session: the accessibility bus first, then the command. Not exec'd, so
+# that the display and the folder go when it ends.
+status=0
+dbus-run-session -- bash -c '
     "$ONBUS_LAUNCHER" --launch-immediately >/dev/null 2>&1 &
     launcher=$!
     for _ in $(seq 100); do
@@ -56,4 +58,5 @@ exec dbus-run-session -- bash -c '
     done
     echo "SKIP: the accessibility bus did not start"
     exit 77
-' onbus "$@" 2> >(grep -v "^dbus-daemon\[" >&2)
+' onbus "$@" 2> >(grep -v "^dbus-daemon\[" >&2) || status=$?
+exit $status
