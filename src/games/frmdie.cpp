@@ -12,6 +12,7 @@ FrmDie::FrmDie(Program &program, Pet &pet)
 
     m_imgDie = place(new QLabel, QStringLiteral("imgDie"), at(1200, 360, 480, 480));
     m_imgDie->setPixmap(Pictures::pixmap(Picture::Die));
+    m_imgDie->setAccessibleName(QStringLiteral("red die"));
     m_imgDie->hide();
 
     struct Number {

@@ -37,6 +37,7 @@ FrmMarbels::FrmMarbels(Program &program, Pet &pet)
 
     m_imgMarbels = place(new QLabel, QStringLiteral("imgMarbels"), at(1080, 360, 480, 480));
     m_imgMarbels->setPixmap(Pictures::pixmap(Picture::MarbleBag));
+    m_imgMarbels->setAccessibleName(QStringLiteral("bag of marbles"));
     m_imgMarbels->hide();
 
     placeStart({0, 2520});

@@ -11,6 +11,7 @@ FrmPlane::FrmPlane(Program &program, Pet &pet)
 
     m_imgPlane = place(new QLabel, QStringLiteral("imgPlane"), at(1080, 120, 480, 480));
     m_imgPlane->setPixmap(Pictures::pixmap(Picture::Plane));
+    m_imgPlane->setAccessibleName(QStringLiteral("toy plane"));
     m_imgPlane->hide();
 
     struct Runway {

@@ -252,6 +252,8 @@ Pet::CareResult Pet::answerCare(Need need)
         record.saveCounter(RecordKeys::weight,
                            addSaturating(record.counter(RecordKeys::weight), 1));
     }
+    if (isAlive())
+        emit requestAnswered(QString::fromLatin1(care.sentence));
     return CareResult::Thanked;
 }
 
@@ -276,8 +278,12 @@ void Pet::finishTurn()
 
 void Pet::winGame()
 {
-    if (isAlive())
-        setNeed(QString());
+    if (!isAlive())
+        return;
+    const QString answered = m_need;
+    setNeed(QString());
+    if (!answered.isEmpty())
+        emit requestAnswered(answered);
 }
 
 void Pet::timMover_Timer()

@@ -76,6 +76,8 @@ signals:
     void needChanged(const QString &need);
     // A request was posted and the beep sounded.
     void requestPosted(const QString &need);
+    // A request was answered: by care, once the pet has said its thanks, or by a won game.
+    void requestAnswered(const QString &need);
     void moved(QPoint twips);
     void asleepChanged(bool asleep);
     // The death message was answered and the record erased; every window closes once the

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "petwindow/frmmain.h"
 
+#include "pet/animals.h"
 #include "pet/penwalk.h"
 #include "pet/pet.h"
 #include "pet/toys.h"
-#include "petwindow/petpictures.h"
 #include "record/petrecord.h"
 #include "record/playerchoices.h"
 #include "record/recordkeys.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/alerts.h"
+#include "toolkit/announcer.h"
 #include "toolkit/autostartentry.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picturebutton.h"
@@ -33,16 +35,23 @@ struct CareButtonDesign {
     const char *toolTip;
     int left; // twips; every button is 600 x 600 at top 3600
     void (FrmMain::*click)();
+    const char *does; // for screen readers, beside the tooltip that names the button
 };
 
 const std::array careButtons{
-    CareButtonDesign{"cmdFeed", Picture::Strawberry, "Feed The Pet", 120, &FrmMain::cmdFeed_Click},
+    CareButtonDesign{"cmdFeed", Picture::Strawberry, "Feed The Pet", 120, &FrmMain::cmdFeed_Click,
+                     "Gives the pet food when it is hungry; it grows a little with each meal"},
     CareButtonDesign{"cmdPlay", Picture::EightBall, "Play With The Pet", 1440,
-                     &FrmMain::cmdPlay_Click},
+                     &FrmMain::cmdPlay_Click,
+                     "Opens the game of the pet's toy when it wants to play"},
     CareButtonDesign{"cmdClean", Picture::RubbishBin, "Clean The Play Pen", 2880,
-                     &FrmMain::cmdClean_Click},
-    CareButtonDesign{"cmdSick", Picture::Syringe, "Heal The Pet", 4200, &FrmMain::cmdSick_Click},
+                     &FrmMain::cmdClean_Click, "Cleans the play pen when it has become dirty"},
+    CareButtonDesign{"cmdSick", Picture::Syringe, "Heal The Pet", 4200, &FrmMain::cmdSick_Click,
+                     "Gives the pet medicine when it is unwell"},
 };
+
+// What the need label says to a screen reader that reaches it with nothing asked.
+const QString noRequest = QStringLiteral("No request");
 
 } // namespace
 
@@ -74,6 +83,7 @@ FrmMain::FrmMain(Program &program, Pet &pet)
         auto *button = place(
             new PictureButton(Pictures::pixmap(design.picture), QLatin1StringView(design.toolTip)),
             QLatin1StringView(design.name), at(design.left, 3600, 600, 600));
+        button->setAccessibleDescription(QLatin1StringView(design.does));
         connect(button, &PictureButton::clicked, this, design.click);
         *buttons[i] = button;
     }
@@ -85,10 +95,15 @@ FrmMain::FrmMain(Program &program, Pet &pet)
     lblNeed->setFont(Fonts::design(QStringLiteral("Arial"), 12));
     lblNeed->setWordWrap(true);
     lblNeed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Tab reaches the request, so that a player who cannot see it can hear it again.
+    lblNeed->setFocusPolicy(Qt::TabFocus);
     imgNeed1 = place(new QLabel, QStringLiteral("imgNeed1"), at(80, 240, 480, 480), fraNeed);
     imgNeed1->setPixmap(Pictures::pixmap(Picture::Pawn));
+    Accessibility::markDecoration(imgNeed1);
     imgNeed2 = place(new QLabel, QStringLiteral("imgNeed2"), at(4490, 240, 480, 480), fraNeed);
     imgNeed2->setPixmap(Pictures::pixmap(Picture::Pawn));
+    Accessibility::markDecoration(imgNeed2);
+    m_announcer = new Announcer(clientArea());
 
     buildMenus();
 
@@ -97,11 +112,17 @@ FrmMain::FrmMain(Program &program, Pet &pet)
         "QGroupBox { border: 1px solid palette(mid); margin-top: 0.55em; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
 
-    connect(&m_pet, &Pet::needChanged, lblNeed, &QLabel::setText);
+    connect(&m_pet, &Pet::needChanged, this, &FrmMain::showNeed);
     connect(&m_pet, &Pet::moved, this, &FrmMain::showPetAt);
     connect(&m_pet, &Pet::requestPosted, this, &FrmMain::tellDesktop);
     connect(&m_pet, &Pet::asleepChanged, this, &FrmMain::showSleep);
-    lblNeed->setText(m_pet.need());
+    // Screen readers speak each request as it comes and as it is answered, wherever the
+    // focus is and whichever window is in front.
+    connect(&m_pet, &Pet::requestPosted, m_announcer, &Announcer::announce);
+    connect(&m_pet, &Pet::requestAnswered, this, [this](const QString &need) {
+        m_announcer->announce(QStringLiteral("Request answered: ") + need);
+    });
+    showNeed(m_pet.need());
     showPetAt(m_pet.position());
 }
 
@@ -238,9 +259,12 @@ void FrmMain::Form_Unload()
 void FrmMain::ShowPetPicture()
 {
     const QString animal = program().record().get(RecordKeys::animal);
-    if (const auto picture = PetPictures::pictureFor(animal)) {
-        imgPet->setPixmap(Pictures::pixmap(*picture));
-        setWindowIcon(Pictures::icon(*picture));
+    if (const Animals::Animal *pet = Animals::find(animal)) {
+        imgPet->setPixmap(Pictures::pixmap(pet->picture));
+        setWindowIcon(Pictures::icon(pet->picture));
+        imgPet->setAccessibleName(QLatin1StringView(pet->description));
+    } else {
+        Accessibility::markDecoration(imgPet);
     }
     program().yield();
 }
@@ -280,6 +304,12 @@ void FrmMain::showSleep(bool asleep)
         imgPet->setGraphicsEffect(nullptr);
     }
     fraPlayPen->setTitle(title);
+}
+
+void FrmMain::showNeed(const QString &need)
+{
+    lblNeed->setText(need);
+    lblNeed->setAccessibleName(need.isEmpty() ? noRequest : need);
 }
 
 // The left is kept in twips by the pet: pixels cannot give back lefts such as 1100 or 755.

@@ -4,6 +4,7 @@
 #include "pet/need.h"
 #include "toolkit/form.h"
 
+class Announcer;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -51,6 +52,7 @@ private:
     void OpenToyGame();
     void careClick(Need need);
     void showPetAt(QPoint twips);
+    void showNeed(const QString &need);
     void tellDesktop(const QString &need);
 
     Pet &m_pet;
@@ -66,6 +68,7 @@ private:
     QLabel *lblNeed;
     QLabel *imgNeed1;
     QLabel *imgNeed2;
+    Announcer *m_announcer;
     QList<std::pair<QAction *, QString>> m_menuWindows;
     QAction *mnuSleepAway;
     QAction *mnuStartSession;

@@ -15,6 +15,8 @@ FrmCrap::FrmCrap(Program &program)
                  .clientWidth = 4800,
                  .clientHeight = 3600,
                  .inTaskbar = false});
+    // The design's caption is never seen; a screen reader says this while the game starts.
+    setAccessibleName(QStringLiteral("Moxikin 2 is starting"));
     timTimer = addTimer(QStringLiteral("timTimer"), 10);
     connect(timTimer, &Timer::timeout, this, &FrmCrap::timTimer_Timer);
     timTimer->setEnabled(true);

@@ -3,6 +3,7 @@
 
 #include "toolkit/desktopnotifications.h"
 #include "toolkit/eventsound.h"
+#include "toolkit/focusmark.h"
 #include "toolkit/pictures.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ void DesktopAlerts::message(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moxikin 2"), text, QMessageBox::Ok);
     box.setWindowIcon(Pictures::programIcon());
+    FocusMark::follow(&box);
     box.exec();
 }
 

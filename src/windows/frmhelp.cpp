@@ -19,7 +19,8 @@ FrmHelp::FrmHelp(Program &program)
                  .clientWidth = 8340,
                  .clientHeight = 8460,
                  .placement = Placement::Centred,
-                 .escapeCloses = true});
+                 .escapeCloses = true,
+                 .dialog = true});
 
     for (const HelpSections::Section &section : HelpSections::sections) {
         auto *frame = place(new QGroupBox(QString::fromUtf8(section.caption)),

@@ -32,7 +32,8 @@ FrmInt::FrmInt(Program &program)
                  .clientWidth = 4590,
                  .clientHeight = 3030,
                  .placement = Placement::Centred,
-                 .escapeCloses = true});
+                 .escapeCloses = true,
+                 .dialog = true});
 
     const QFont titleFont = Fonts::design(QStringLiteral("Comic Sans MS"), 18, true);
     const QFont textFont = Fonts::design(QStringLiteral("Comic Sans MS"), 11.25);

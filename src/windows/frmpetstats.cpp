@@ -42,7 +42,8 @@ FrmPetstats::FrmPetstats(Program &program)
                  .clientWidth = 3045,
                  .clientHeight = 1620,
                  .placement = Placement::Centred,
-                 .escapeCloses = true});
+                 .escapeCloses = true,
+                 .dialog = true});
 
     auto *fraAge = place(new QGroupBox(QStringLiteral("Your Pets Age")), QStringLiteral("fraAge"),
                          at(0, 0, 3015, 735));

@@ -22,11 +22,13 @@ FrmReset::FrmReset(Program &program, Pet &pet)
                  .clientHeight = 1260,
                  .placement = Placement::Centred,
                  .inTaskbar = false,
-                 .escapeCloses = true});
+                 .escapeCloses = true,
+                 .dialog = true});
     setWindowIcon(Pictures::icon(Picture::ResetMark));
 
     auto *Image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 120, 480, 480));
     Image1->setPixmap(Pictures::pixmap(Picture::ResetMark));
+    Image1->setAccessibleName(QStringLiteral("warning"));
 
     auto *lblReset = place(new QLabel(QStringLiteral("             Warning!               "
                                                      "This will reset your Pet!")),
@@ -41,6 +43,8 @@ FrmReset::FrmReset(Program &program, Pet &pet)
     auto *cmdExit = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdExit"),
                           at(2520, 840, 750, 410));
     connect(cmdExit, &QPushButton::clicked, this, &FrmReset::cmdExit_Click);
+    // One keypress must not give the pet up: the window opens on Cancel.
+    setFirstFocus(cmdExit);
 }
 
 void FrmReset::Form_Unload()

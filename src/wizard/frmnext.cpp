@@ -5,6 +5,7 @@
 #include "record/needtexts.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/clock.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
@@ -74,7 +75,8 @@ FrmNext::FrmNext(Program &program)
                  .clientWidth = 7515,
                  .clientHeight = 4710,
                  .placement = Placement::Centred,
-                 .inTaskbar = false});
+                 .inTaskbar = false,
+                 .dialog = true});
     WizardLook::paintActiveBorder(this);
 
     auto *fraOne = place(new QGroupBox, QStringLiteral("fraOne"), at(0, 0, 7455, 4215));
@@ -85,7 +87,7 @@ FrmNext::FrmNext(Program &program)
         auto *opt = place(
             new QRadioButton, QStringLiteral("opt%1").arg(option.number),
             at(option.left, option.top, PetOptions::optionSize, PetOptions::optionSize), fraOne);
-        opt->setAccessibleName(QString::fromUtf8(option.description));
+        opt->setAccessibleName(QString::fromUtf8(PetOptions::description(option)));
         WizardLook::paintActiveBorder(opt);
         group->addButton(opt, option.number);
 
@@ -95,7 +97,8 @@ FrmNext::FrmNext(Program &program)
                           fraOne);
         img->setPixmap(Pictures::pixmap(option.picture));
         img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        img->setAccessibleName(QString::fromUtf8(option.description));
+        // The option beside it carries what the picture shows.
+        Accessibility::markDecoration(img);
     }
     connect(group, &QButtonGroup::idClicked, this,
             [this](int number) { (this->*optionHandlers.at(number - 1))(); });
@@ -117,6 +120,7 @@ FrmNext::FrmNext(Program &program)
     auto *image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 4200, 480, 480));
     image1->setPixmap(Pictures::pixmap(Picture::EggSeaLife));
     image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image1->setAccessibleName(QStringLiteral("egg"));
 
     auto *cmdBack = place(commandButton(QStringLiteral("BACK")), QStringLiteral("cmdBack"),
                           at(4080, 4275, 1100, 420));

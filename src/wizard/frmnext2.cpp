@@ -3,6 +3,7 @@
 
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
 #include "toolkit/windownames.h"
@@ -42,7 +43,8 @@ FrmNext2::FrmNext2(Program &program)
                  .clientWidth = 7470,
                  .clientHeight = 4710,
                  .placement = Placement::Centred,
-                 .inTaskbar = false});
+                 .inTaskbar = false,
+                 .dialog = true});
     WizardLook::paintActiveBorder(this);
 
     auto *fraToys = place(new QGroupBox(QStringLiteral("Pick your pets toy!")),
@@ -51,12 +53,13 @@ FrmNext2::FrmNext2(Program &program)
 
     auto *group = new QButtonGroup(this);
     for (const ToyOptions::Option &option : ToyOptions::options) {
-        const QString description = QString::fromLatin1(option.toy->description);
-
+        // Named by the label beside it, as a sighted player reads it, and described by what
+        // its picture shows.
         auto *opt = place(
             new QRadioButton, QStringLiteral("opt%1").arg(option.number),
             at(option.left, option.top, ToyOptions::optionSize, ToyOptions::optionSize), fraToys);
-        opt->setAccessibleName(description);
+        opt->setAccessibleName(QString::fromLatin1(option.label));
+        opt->setAccessibleDescription(QString::fromLatin1(option.toy->description));
         WizardLook::paintControlColour(opt);
         group->addButton(opt, option.number);
 
@@ -75,7 +78,7 @@ FrmNext2::FrmNext2(Program &program)
                           fraToys);
         img->setPixmap(Pictures::pixmap(option.toy->picture));
         img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        img->setAccessibleName(description);
+        Accessibility::markDecoration(img);
     }
     connect(group, &QButtonGroup::idClicked, this,
             [this](int number) { (this->*optionHandlers.at(number - 1))(); });

@@ -39,7 +39,8 @@ FrmNext3::FrmNext3(Program &program)
                  .clientWidth = 7470,
                  .clientHeight = 4725,
                  .placement = Placement::Centred,
-                 .inTaskbar = false});
+                 .inTaskbar = false,
+                 .dialog = true});
     WizardLook::paintActiveBorder(this);
 
     auto *fraDetails = place(new QGroupBox(QStringLiteral("Please Enter Your Pets Details Below")),
