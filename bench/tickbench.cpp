@@ -82,9 +82,9 @@ int main(int argc, char *argv[])
                       QStringLiteral("Clean=My play pen has become dirty!!!"),
                       QStringLiteral("Play=Please play with me!"),
                       QStringLiteral("Sick=I'm unwell, please care for me!")});
-    Form *pet = game.windows().show(QStringLiteral("frmMain"));
-    auto *schedule = pet ? pet->findChild<Timer *>(QStringLiteral("timCounter")) : nullptr;
-    auto *walk = pet ? pet->findChild<Timer *>(QStringLiteral("timMover")) : nullptr;
+    Form *window = game.windows().show(QStringLiteral("frmMain"));
+    auto *schedule = window ? game.pet().findChild<Timer *>(QStringLiteral("timCounter")) : nullptr;
+    auto *walk = window ? game.pet().findChild<Timer *>(QStringLiteral("timMover")) : nullptr;
     if (!schedule || !walk) {
         std::fputs("the pet window or its timers are missing\n", stderr);
         return 1;

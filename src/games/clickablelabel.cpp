@@ -4,8 +4,6 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 namespace {
 
@@ -20,12 +18,15 @@ public:
     }
     QStringList actionNames() const override
     {
-        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
+        const QWidget *label = widget();
+        return label->isEnabled() && !label->isHidden() ? QStringList{pressAction()}
+                                                        : QStringList();
     }
+    // The same guard as a mouse click or a key: a hidden or disabled choice does nothing.
     void doAction(const QString &actionName) override
     {
         if (actionName == pressAction())
-            QMetaObject::invokeMethod(widget(), "clicked");
+            static_cast<ClickableLabel *>(widget())->press();
     }
 };
 
@@ -81,7 +82,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     event->accept();
     if (click)
-        clickIfLive();
+        press();
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent *event)
@@ -91,7 +92,7 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!event->isAutoRepeat())
-            clickIfLive();
+            press();
         event->accept();
         return;
     default:
@@ -99,21 +100,9 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void ClickableLabel::clickIfLive()
+void ClickableLabel::press()
 {
     // Qt already keeps mouse events from disabled widgets; a hidden one must stay silent too.
     if (isVisible() && isEnabled())
         emit clicked();
-}
-
-void ClickableLabel::paintEvent(QPaintEvent *event)
-{
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(1, 1, -1, -1);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }

@@ -15,6 +15,9 @@ public:
     ClickableLabel(const QString &caption, const QFont &font, const QString &accessibleName,
                    QWidget *parent = nullptr);
 
+    // A click from any source: mouse, keyboard or an assistive tool's press action.
+    void press();
+
 signals:
     void clicked();
 
@@ -22,11 +25,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void makePressable(const QString &accessibleName);
-    void clickIfLive();
 
     bool m_pressed = false;
 };

@@ -2,7 +2,8 @@
 #include "games/frmblocks.h"
 
 #include "games/blockorders.h"
-#include "petwindow/frmmain.h"
+#include "pet/pet.h"
+#include "toolkit/announcer.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
@@ -12,8 +13,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-FrmBlocks::FrmBlocks(Program &program)
-    : GameWindow(program)
+namespace {
+const QString answerCaption = QStringLiteral("Type your answer here!!");
+
+QString blockName(int block)
+{
+    return QStringLiteral("block ") + QChar(char16_t(u'A' + block - 1));
+}
+} // namespace
+
+FrmBlocks::FrmBlocks(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("The Blocks Game"), 3660, 2460);
 
@@ -23,12 +33,12 @@ FrmBlocks::FrmBlocks(Program &program)
         auto *img = place(new QLabel, QStringLiteral("img%1").arg(i + 1),
                           at(120 + 600 * int(i), 240, 480, 480));
         img->setPixmap(Pictures::pixmap(pictures[i]));
-        img->setAccessibleName(QStringLiteral("block ") + QChar(char16_t(u'A' + i)));
+        img->setAccessibleName(blockName(int(i) + 1));
         m_blocks[i] = img;
     }
 
-    auto *frame1 = place(new QGroupBox(QStringLiteral("Type your answer here!!")),
-                         QStringLiteral("Frame1"), at(0, 960, 3615, 735));
+    auto *frame1 =
+        place(new QGroupBox(answerCaption), QStringLiteral("Frame1"), at(0, 960, 3615, 735));
     m_txtAnswer =
         place(new QLineEdit, QStringLiteral("txtAnswer"), at(120, 240, 3375, 375), frame1);
     m_txtAnswer->setEnabled(false);
@@ -47,6 +57,7 @@ FrmBlocks::FrmBlocks(Program &program)
     m_cmdFinish->hide();
     connect(m_cmdFinish, &QPushButton::clicked, this, &FrmBlocks::cmdFinish_Click);
     placeDone({2640, 1920});
+    m_announcer = new Announcer(clientArea());
 }
 
 void FrmBlocks::Form_Load()
@@ -54,15 +65,13 @@ void FrmBlocks::Form_Load()
     GameWindow::Form_Load();
     for (QLabel *block : m_blocks)
         block->hide();
-    if (auto *frmMain = program().windows().find<FrmMain>(QStringLiteral("frmMain")))
-        frmMain->stopScheduleAndWalk();
+    pet().stopClockwork();
 }
 
 void FrmBlocks::Form_Unload()
 {
     // Left stopped, the pet would never ask for anything or move again in this run.
-    if (auto *frmMain = program().windows().find<FrmMain>(QStringLiteral("frmMain")))
-        frmMain->resumeScheduleAndWalk();
+    pet().resumeClockwork();
     GameWindow::Form_Unload();
 }
 
@@ -80,14 +89,35 @@ void FrmBlocks::StartTurnTimer()
 
 void FrmBlocks::displayTick(int16_t timerTurn)
 {
-    for (int block : blockOrderOf(timerTurn)->blocks) {
-        if (m_blocks[block - 1]->isHidden()) {
-            m_blocks[block - 1]->show();
+    // Each block is heard as it appears, with those before it: a screen reader cuts a
+    // sentence short when the next comes, half a second later, so the last one says them all.
+    const BlockOrder &order = *blockOrderOf(timerTurn);
+    const QString shownSoFar = QStringLiteral("Blocks shown: ");
+    for (std::size_t shown = 0; shown < order.blocks.size(); ++shown) {
+        QLabel *block = m_blocks[order.blocks[shown] - 1];
+        if (block->isHidden()) {
+            block->show();
+            // The tree lists the blocks left to right; each name keeps its place in the order.
+            block->setAccessibleName(blockName(order.blocks[shown]) +
+                                     QStringLiteral(", shown %1 of 6").arg(shown + 1));
+            m_announcer->announce(shownSoFar + spokenLetters(order, shown + 1));
             return;
         }
     }
+    if (!m_txtAnswer->isEnabled()) {
+        m_announcer->announce(shownSoFar + spokenLetters(order, order.blocks.size()) +
+                              QStringLiteral(". ") + answerCaption);
+    }
     m_txtAnswer->setEnabled(true);
     m_timGame[timerTurn - 1]->setEnabled(false);
+}
+
+QString FrmBlocks::spokenLetters(const BlockOrder &order, std::size_t count)
+{
+    QStringList letters;
+    for (std::size_t i = 0; i < count; ++i)
+        letters.append(QChar(char16_t(order.answer[i])));
+    return letters.join(QStringLiteral(", "));
 }
 
 void FrmBlocks::cmdFinish_Click()
@@ -105,6 +135,6 @@ void FrmBlocks::CheckAnswer(const BlockOrder &order)
     if (!tell(right ? QStringLiteral("Correct!!") : QStringLiteral("Wrong Answer")))
         return;
     if (right)
-        answerPlayRequest();
+        pet().winGame();
     enableDone();
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +18,7 @@ class FrmBlocks : public GameWindow
 {
     Q_OBJECT
 public:
-    explicit FrmBlocks(Program &program);
+    FrmBlocks(Program &program, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;
@@ -34,10 +35,12 @@ public:
 private:
     void StartTurnTimer();
     void displayTick(int16_t timerTurn);
+    static QString spokenLetters(const BlockOrder &order, std::size_t count);
     void CheckAnswer(const BlockOrder &order);
 
     std::array<QLabel *, 6> m_blocks{};
     QLineEdit *m_txtAnswer;
     std::array<Timer *, 6> m_timGame{};
     QPushButton *m_cmdFinish;
+    Announcer *m_announcer;
 };

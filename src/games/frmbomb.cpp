@@ -11,8 +11,8 @@ struct Place {
 };
 } // namespace
 
-FrmBomb::FrmBomb(Program &program)
-    : GameWindow(program)
+FrmBomb::FrmBomb(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("Bomb Game"), 3645, 5100);
 
@@ -27,6 +27,7 @@ FrmBomb::FrmBomb(Program &program)
     for (const Place &bomb : bombs) {
         auto *img = place(new QLabel, QLatin1String(bomb.name), at(bomb.left, bomb.top, 480, 480));
         img->setPixmap(Pictures::pixmap(Picture::Bomb));
+        img->setAccessibleName(QStringLiteral("lit bomb"));
     }
 
     struct Wire {
@@ -63,6 +64,7 @@ FrmBomb::FrmBomb(Program &program)
         auto *img = place(new QLabel, QLatin1String(explosions[i].name),
                           at(explosions[i].left, explosions[i].top, 480, 480));
         img->setPixmap(Pictures::pixmap(Picture::Explosion));
+        img->setAccessibleName(QStringLiteral("explosion"));
         img->hide();
         m_explosions[i] = img;
     }

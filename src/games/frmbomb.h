@@ -13,7 +13,7 @@ class FrmBomb : public GameWindow
 {
     Q_OBJECT
 public:
-    explicit FrmBomb(Program &program);
+    FrmBomb(Program &program, Pet &pet);
 
     void cmdStart_Click() override;
     void imgRed_Click() { cut(3); }

@@ -5,13 +5,14 @@
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 
-FrmDie::FrmDie(Program &program)
-    : GameWindow(program)
+FrmDie::FrmDie(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("The Die Game"), 3105, 3405, Placement::SystemDefault);
 
     m_imgDie = place(new QLabel, QStringLiteral("imgDie"), at(1200, 360, 480, 480));
     m_imgDie->setPixmap(Pictures::pixmap(Picture::Die));
+    m_imgDie->setAccessibleName(QStringLiteral("red die"));
     m_imgDie->hide();
 
     struct Number {

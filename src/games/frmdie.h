@@ -13,7 +13,7 @@ class FrmDie : public GameWindow
 {
     Q_OBJECT
 public:
-    explicit FrmDie(Program &program);
+    FrmDie(Program &program, Pet &pet);
 
     void cmdStart_Click() override;
     void lbl1_Click() { guess(1); }

@@ -6,12 +6,13 @@
 
 #include <QGroupBox>
 
-FrmEightball::FrmEightball(Program &program)
-    : GameWindow(program)
+FrmEightball::FrmEightball(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("EightBall Game"), 4785, 6165);
 
     auto *fra2 = place(new QGroupBox, QStringLiteral("fra2"), at(0, 0, 4695, 5535));
+    fra2->setAccessibleName(QStringLiteral("pool table"));
     auto *fra1 = place(new QGroupBox, QStringLiteral("fra1"), at(120, 120, 4455, 5295), fra2);
 
     struct Pocket {
@@ -40,6 +41,7 @@ FrmEightball::FrmEightball(Program &program)
 
     m_imgBall = place(new QLabel, QStringLiteral("imgBall"), at(2040, 2350, 480, 480), fra1);
     m_imgBall->setPixmap(Pictures::pixmap(Picture::EightBall));
+    m_imgBall->setAccessibleName(QStringLiteral("eight ball"));
     m_imgBall->hide();
 
     placeStart({0, 5640});

@@ -13,7 +13,7 @@ class FrmEightball : public GameWindow
 {
     Q_OBJECT
 public:
-    explicit FrmEightball(Program &program);
+    FrmEightball(Program &program, Pet &pet);
 
     void cmdStart_Click() override;
     void img1_Click() { shoot(1); }

@@ -4,8 +4,8 @@
 #include "games/clickablelabel.h"
 #include "toolkit/pictures.h"
 
-FrmMarbels::FrmMarbels(Program &program)
-    : GameWindow(program)
+FrmMarbels::FrmMarbels(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("The Marbels Game"), 2865, 3060);
 
@@ -37,6 +37,7 @@ FrmMarbels::FrmMarbels(Program &program)
 
     m_imgMarbels = place(new QLabel, QStringLiteral("imgMarbels"), at(1080, 360, 480, 480));
     m_imgMarbels->setPixmap(Pictures::pixmap(Picture::MarbleBag));
+    m_imgMarbels->setAccessibleName(QStringLiteral("bag of marbles"));
     m_imgMarbels->hide();
 
     placeStart({0, 2520});

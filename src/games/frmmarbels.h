@@ -13,7 +13,7 @@ class FrmMarbels : public GameWindow
 {
     Q_OBJECT
 public:
-    explicit FrmMarbels(Program &program);
+    FrmMarbels(Program &program, Pet &pet);
 
     void cmdStart_Click() override;
     void img1_Click() { pick(1); }

@@ -4,13 +4,14 @@
 #include "games/clickablelabel.h"
 #include "toolkit/pictures.h"
 
-FrmPlane::FrmPlane(Program &program)
-    : GameWindow(program)
+FrmPlane::FrmPlane(Program &program, Pet &pet)
+    : GameWindow(program, pet)
 {
     applyGameDesign(QStringLiteral("The Plane Game"), 2655, 3660);
 
     m_imgPlane = place(new QLabel, QStringLiteral("imgPlane"), at(1080, 120, 480, 480));
     m_imgPlane->setPixmap(Pictures::pixmap(Picture::Plane));
+    m_imgPlane->setAccessibleName(QStringLiteral("toy plane"));
     m_imgPlane->hide();
 
     struct Runway {

@@ -13,7 +13,7 @@ class FrmPlane : public GameWindow
 {
     Q_OBJECT
 public:
-    explicit FrmPlane(Program &program);
+    FrmPlane(Program &program, Pet &pet);
 
     void cmdStart_Click() override;
     void img1_Click() { land(1); }

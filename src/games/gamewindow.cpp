@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/gamewindow.h"
 
-#include "petwindow/frmmain.h"
-#include "record/counter.h"
-#include "record/petrecord.h"
+#include "pet/pet.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-const QString turnKey = QStringLiteral("intCounter5");
-// "7" is stored after the sixth turn; the next game plays the first again.
-constexpr int16_t turnAfterCycle = 7;
-} // namespace
-
-GameWindow::GameWindow(Program &program)
+GameWindow::GameWindow(Program &program, Pet &pet)
     : Form(program)
+    , m_pet(pet)
 {
     auto *mnuInt = new QAction(QStringLiteral("Instructions"), this);
     mnuInt->setObjectName(QStringLiteral("mnuInt"));
@@ -54,38 +48,31 @@ void GameWindow::placeDone(QPoint designAt)
 
 void GameWindow::Form_Load()
 {
-    int16_t &turn = program().counters().turn;
-    turn = program().record().counter(turnKey);
-    if (turn == turnAfterCycle) {
-        turn = 1;
-        program().record().saveCounter(turnKey, turn);
-    }
+    m_pet.beginGame();
 }
 
 void GameWindow::Form_Unload()
 {
     // Only a pet window that is still loaded comes back; one closed meanwhile (the pet's
     // death closes every window) must not be loaded afresh on an erased record.
-    if (program().windows().find(QStringLiteral("frmMain")))
-        program().windows().show(QStringLiteral("frmMain"));
+    if (program().windows().find(WindowNames::frmMain))
+        program().windows().show(WindowNames::frmMain);
 }
 
 void GameWindow::cmdDone_Click()
 {
-    int16_t &turn = program().counters().turn;
-    turn = addSaturating(turn, 1);
-    program().record().saveCounter(turnKey, turn);
+    m_pet.finishTurn();
     program().windows().unload(this);
 }
 
 void GameWindow::mnuInt_Click()
 {
-    program().windows().show(QStringLiteral("frmInt"));
+    program().windows().show(WindowNames::frmInt);
 }
 
 int16_t GameWindow::turn() const
 {
-    return program().counters().turn;
+    return m_pet.turn();
 }
 
 void GameWindow::report(Outcome outcome, const QString &winText, const QString &lossText)
@@ -96,7 +83,7 @@ void GameWindow::report(Outcome outcome, const QString &winText, const QString &
         return;
     enableDone();
     if (outcome == Outcome::Win)
-        answerPlayRequest();
+        m_pet.winGame();
 }
 
 bool GameWindow::tell(const QString &text)
@@ -110,10 +97,4 @@ bool GameWindow::tell(const QString &text)
 void GameWindow::enableDone()
 {
     m_cmdDone->setEnabled(true);
-}
-
-void GameWindow::answerPlayRequest()
-{
-    if (auto *frmMain = program().windows().find<FrmMain>(QStringLiteral("frmMain")))
-        frmMain->setNeed(QString());
 }

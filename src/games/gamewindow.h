@@ -6,6 +6,7 @@
 
 #include <QPoint>
 
+class Pet;
 class QPushButton;
 
 // What the six toy games share: the turn counter read at load, START and DONE, the
@@ -14,7 +15,7 @@ class GameWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit GameWindow(Program &program);
+    GameWindow(Program &program, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;
@@ -32,13 +33,14 @@ protected:
     void placeDone(QPoint designAt);
 
     int16_t turn() const;
+    Pet &pet() const { return m_pet; }
     // Shows a message and waits for OK; false when this window was closed meanwhile.
     bool tell(const QString &text);
     // The message, then DONE enabled, then on a win the pet's request answered.
     void report(Outcome outcome, const QString &winText, const QString &lossText);
     void enableDone();
-    // Empties the pet window's need label, whatever it shows.
-    void answerPlayRequest();
-
     QPushButton *m_cmdDone = nullptr;
+
+private:
+    Pet &m_pet;
 };

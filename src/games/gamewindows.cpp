@@ -7,16 +7,23 @@
 #include "games/frmeightball.h"
 #include "games/frmmarbels.h"
 #include "games/frmplane.h"
+#include "toolkit/windownames.h"
 #include "toolkit/windowregistry.h"
 
-void registerGameWindows(WindowRegistry &windows)
+namespace {
+template <class Game>
+void registerGame(WindowRegistry &windows, const QString &name, Pet &pet)
 {
-    windows.registerForm(QStringLiteral("frmDie"), [](Program &p) { return new FrmDie(p); });
-    windows.registerForm(QStringLiteral("frmEightball"),
-                         [](Program &p) { return new FrmEightball(p); });
-    windows.registerForm(QStringLiteral("frmMarbels"),
-                         [](Program &p) { return new FrmMarbels(p); });
-    windows.registerForm(QStringLiteral("frmPlane"), [](Program &p) { return new FrmPlane(p); });
-    windows.registerForm(QStringLiteral("frmBomb"), [](Program &p) { return new FrmBomb(p); });
-    windows.registerForm(QStringLiteral("frmBlocks"), [](Program &p) { return new FrmBlocks(p); });
+    windows.registerForm(name, [&pet](Program &p) { return new Game(p, pet); });
+}
+} // namespace
+
+void registerGameWindows(WindowRegistry &windows, Pet &pet)
+{
+    registerGame<FrmDie>(windows, WindowNames::frmDie, pet);
+    registerGame<FrmEightball>(windows, WindowNames::frmEightball, pet);
+    registerGame<FrmMarbels>(windows, WindowNames::frmMarbels, pet);
+    registerGame<FrmPlane>(windows, WindowNames::frmPlane, pet);
+    registerGame<FrmBomb>(windows, WindowNames::frmBomb, pet);
+    registerGame<FrmBlocks>(windows, WindowNames::frmBlocks, pet);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class Pet;
 class WindowRegistry;
 
-// Makes the game windows known to the registry by their design names.
-void registerGameWindows(WindowRegistry &windows);
+// Makes the game windows known to the registry by their design names; they play for pet.
+void registerGameWindows(WindowRegistry &windows, Pet &pet);

@@ -1,27 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "petwindow/frmmain.h"
 
-#include "petwindow/penwalk.h"
-#include "petwindow/petpictures.h"
+#include "pet/animals.h"
+#include "pet/penwalk.h"
+#include "pet/pet.h"
+#include "pet/toys.h"
 #include "record/petrecord.h"
+#include "record/playerchoices.h"
+#include "record/recordkeys.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/alerts.h"
+#include "toolkit/announcer.h"
+#include "toolkit/autostartentry.h"
 #include "toolkit/displaytext.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
-#include "toolkit/timer.h"
+#include "toolkit/windownames.h"
 
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
-FrmMain::FrmMain(Program &program)
+namespace {
+
+struct CareButtonDesign {
+    const char *name;
+    Picture picture;
+    const char *toolTip;
+    int left; // twips; every button is 600 x 600 at top 3600
+    void (FrmMain::*click)();
+    const char *does; // for screen readers, beside the tooltip that names the button
+};
+
+const std::array careButtons{
+    CareButtonDesign{"cmdFeed", Picture::Strawberry, "Feed The Pet", 120, &FrmMain::cmdFeed_Click,
+                     "Gives the pet food when it is hungry; it grows a little with each meal"},
+    CareButtonDesign{"cmdPlay", Picture::EightBall, "Play With The Pet", 1440,
+                     &FrmMain::cmdPlay_Click,
+                     "Opens the game of the pet's toy when it wants to play"},
+    CareButtonDesign{"cmdClean", Picture::RubbishBin, "Clean The Play Pen", 2880,
+                     &FrmMain::cmdClean_Click, "Cleans the play pen when it has become dirty"},
+    CareButtonDesign{"cmdSick", Picture::Syringe, "Heal The Pet", 4200, &FrmMain::cmdSick_Click,
+                     "Gives the pet medicine when it is unwell"},
+};
+
+// What the need label says to a screen reader that reaches it with nothing asked.
+const QString noRequest = QStringLiteral("No request");
+
+} // namespace
+
+FrmMain::FrmMain(Program &program, Pet &pet)
     : Form(program)
-    , m_petLeft(PenWalk::designLeft)
-    , m_petTop(PenWalk::designTop)
+    , m_pet(pet)
 {
     applyDesign({.caption = QStringLiteral("Pets Name"),
                  .border = Border::FixedSingle,
@@ -41,22 +78,16 @@ FrmMain::FrmMain(Program &program)
                    at(PenWalk::designLeft, PenWalk::designTop, 615, 495), Picture1);
     imgPet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdFeed = place(
-        new PictureButton(Pictures::pixmap(Picture::Strawberry), QStringLiteral("Feed The Pet")),
-        QStringLiteral("cmdFeed"), at(120, 3600, 600, 600));
-    cmdPlay = place(new PictureButton(Pictures::pixmap(Picture::EightBall),
-                                      QStringLiteral("Play With The Pet")),
-                    QStringLiteral("cmdPlay"), at(1440, 3600, 600, 600));
-    cmdClean = place(new PictureButton(Pictures::pixmap(Picture::RubbishBin),
-                                       QStringLiteral("Clean The Play Pen")),
-                     QStringLiteral("cmdClean"), at(2880, 3600, 600, 600));
-    cmdSick =
-        place(new PictureButton(Pictures::pixmap(Picture::Syringe), QStringLiteral("Heal The Pet")),
-              QStringLiteral("cmdSick"), at(4200, 3600, 600, 600));
-    connect(cmdFeed, &PictureButton::clicked, this, &FrmMain::cmdFeed_Click);
-    connect(cmdPlay, &PictureButton::clicked, this, &FrmMain::cmdPlay_Click);
-    connect(cmdClean, &PictureButton::clicked, this, &FrmMain::cmdClean_Click);
-    connect(cmdSick, &PictureButton::clicked, this, &FrmMain::cmdSick_Click);
+    std::array<PictureButton **, 4> buttons{&cmdFeed, &cmdPlay, &cmdClean, &cmdSick};
+    for (std::size_t i = 0; i < careButtons.size(); ++i) {
+        const CareButtonDesign &design = careButtons[i];
+        auto *button = place(
+            new PictureButton(Pictures::pixmap(design.picture), QLatin1StringView(design.toolTip)),
+            QLatin1StringView(design.name), at(design.left, 3600, 600, 600));
+        button->setAccessibleDescription(QLatin1StringView(design.does));
+        connect(button, &PictureButton::clicked, this, design.click);
+        *buttons[i] = button;
+    }
 
     fraNeed = place(new QGroupBox(QStringLiteral("Information")), QStringLiteral("fraNeed"),
                     at(0, 4320, 4935, 855));
@@ -65,23 +96,15 @@ FrmMain::FrmMain(Program &program)
     lblNeed->setFont(Fonts::design(QStringLiteral("Arial"), 12));
     lblNeed->setWordWrap(true);
     lblNeed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Tab reaches the request, so that a player who cannot see it can hear it again.
+    lblNeed->setFocusPolicy(Qt::TabFocus);
     imgNeed1 = place(new QLabel, QStringLiteral("imgNeed1"), at(80, 240, 480, 480), fraNeed);
     imgNeed1->setPixmap(Pictures::pixmap(Picture::Pawn));
+    Accessibility::markDecoration(imgNeed1);
     imgNeed2 = place(new QLabel, QStringLiteral("imgNeed2"), at(4490, 240, 480, 480), fraNeed);
     imgNeed2->setPixmap(Pictures::pixmap(Picture::Pawn));
-
-    timCounter = addTimer(QStringLiteral("timCounter"), 3500);
-    timFeed = addTimer(QStringLiteral("timFeed"), 17000);
-    timClean = addTimer(QStringLiteral("timClean"), 17000);
-    timPlay = addTimer(QStringLiteral("timPlay"), 38000);
-    timSick = addTimer(QStringLiteral("timSick"), 17000);
-    timMover = addTimer(QStringLiteral("timMover"), 1000);
-    connect(timCounter, &Timer::timeout, this, &FrmMain::timCounter_Timer);
-    connect(timFeed, &Timer::timeout, this, &FrmMain::timFeed_Timer);
-    connect(timClean, &Timer::timeout, this, &FrmMain::timClean_Timer);
-    connect(timPlay, &Timer::timeout, this, &FrmMain::timPlay_Timer);
-    connect(timSick, &Timer::timeout, this, &FrmMain::timSick_Timer);
-    connect(timMover, &Timer::timeout, this, &FrmMain::timMover_Timer);
+    Accessibility::markDecoration(imgNeed2);
+    m_announcer = new Announcer(clientArea());
 
     buildMenus();
 
@@ -89,6 +112,19 @@ FrmMain::FrmMain(Program &program)
     setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 0.55em; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+
+    connect(&m_pet, &Pet::needChanged, this, &FrmMain::showNeed);
+    connect(&m_pet, &Pet::moved, this, &FrmMain::showPetAt);
+    connect(&m_pet, &Pet::requestPosted, this, &FrmMain::tellDesktop);
+    connect(&m_pet, &Pet::asleepChanged, this, &FrmMain::showSleep);
+    // Screen readers speak each request as it comes and as it is answered, wherever the
+    // focus is and whichever window is in front.
+    connect(&m_pet, &Pet::requestPosted, m_announcer, &Announcer::announce);
+    connect(&m_pet, &Pet::requestAnswered, this, [this](const QString &need) {
+        m_announcer->announce(QStringLiteral("Request answered: ") + need);
+    });
+    showNeed(m_pet.need());
+    showPetAt(m_pet.position());
 }
 
 void FrmMain::buildMenus()
@@ -96,16 +132,26 @@ void FrmMain::buildMenus()
     QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     addMenuItem(mnuFile, QStringLiteral("mnuPetstat"), QStringLiteral("Pet Statistics"),
-                QStringLiteral("frmPetstats"), &FrmMain::mnuPetstat_Click);
+                WindowNames::frmPetstats, &FrmMain::mnuPetstat_Click);
     addMenuItem(mnuFile, QStringLiteral("intInt"), QStringLiteral("Instructions"),
-                QStringLiteral("frmHelp"), &FrmMain::intInt_Click);
+                WindowNames::frmHelp, &FrmMain::intInt_Click);
     addMenuItem(mnuFile, QStringLiteral("mnuResetpet"), QStringLiteral("Reset Pet"),
-                QStringLiteral("frmReset"), &FrmMain::mnuResetpet_Click);
+                WindowNames::frmReset, &FrmMain::mnuResetpet_Click);
+    // The player's own choices, which a death or a reset keeps.
+    mnuFile->addSeparator();
+    mnuSleepAway =
+        addChoiceItem(mnuFile, QStringLiteral("mnuSleepAway"),
+                      QStringLiteral("Sleep While I'm Away"), &FrmMain::mnuSleepAway_Click);
+    mnuStartSession =
+        addChoiceItem(mnuFile, QStringLiteral("mnuStartSession"),
+                      QStringLiteral("Start With My Session"), &FrmMain::mnuStartSession_Click);
+    connect(mnuFile, &QMenu::aboutToShow, this, &FrmMain::showChoices);
+    showChoices();
 
     QMenu *mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     addMenuItem(mnuAbout, QStringLiteral("mnuAboutMox"), QStringLiteral("About Moxikin 2"),
-                QStringLiteral("frmAbout"), &FrmMain::mnuAboutMox_Click);
+                WindowNames::frmAbout, &FrmMain::mnuAboutMox_Click);
 
     for (QMenu *menu : {mnuFile, mnuAbout})
         connect(menu, &QMenu::aboutToShow, this, &FrmMain::enableMenuItems);
@@ -129,6 +175,42 @@ void FrmMain::enableMenuItems()
         item->setEnabled(program().windows().isRegistered(window));
 }
 
+QAction *FrmMain::addChoiceItem(QMenu *menu, const QString &name, const QString &caption,
+                                void (FrmMain::*handler)())
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+// Read afresh each time the menu opens: the desktop's settings may have changed the entry.
+void FrmMain::showChoices()
+{
+    mnuSleepAway->setChecked(program().choices().isOn(Choices::sleepWhileAway));
+    mnuStartSession->setChecked(
+        AutostartEntry(QCoreApplication::applicationFilePath()).isPresent());
+}
+
+void FrmMain::mnuSleepAway_Click()
+{
+    PlayerChoices &choices = program().choices();
+    if (!choices.set(Choices::sleepWhileAway, mnuSleepAway->isChecked()))
+        program().message(QStringLiteral("Your choice holds until Moxikin 2 ends, but it could "
+                                         "not be kept for the next time: %1")
+                              .arg(choices.errorString()));
+}
+
+void FrmMain::mnuStartSession_Click()
+{
+    AutostartEntry entry(QCoreApplication::applicationFilePath());
+    if (!(mnuStartSession->isChecked() ? entry.add() : entry.remove()))
+        program().message(QStringLiteral("Moxikin 2 could not change how it starts: %1")
+                              .arg(entry.errorString()));
+    showChoices();
+}
+
 void FrmMain::openSideWindow(const QString &window)
 {
     if (!program().windows().isRegistered(window))
@@ -139,90 +221,117 @@ void FrmMain::openSideWindow(const QString &window)
 
 void FrmMain::mnuPetstat_Click()
 {
-    openSideWindow(QStringLiteral("frmPetstats"));
+    openSideWindow(WindowNames::frmPetstats);
 }
 
 void FrmMain::intInt_Click()
 {
-    openSideWindow(QStringLiteral("frmHelp"));
+    openSideWindow(WindowNames::frmHelp);
 }
 
 void FrmMain::mnuResetpet_Click()
 {
-    openSideWindow(QStringLiteral("frmReset"));
+    openSideWindow(WindowNames::frmReset);
 }
 
 void FrmMain::mnuAboutMox_Click()
 {
-    openSideWindow(QStringLiteral("frmAbout"));
+    openSideWindow(WindowNames::frmAbout);
 }
 
 void FrmMain::Form_Load()
 {
-    m_name = program().record().get(QStringLiteral("Name"));
-    m_town = program().record().get(QStringLiteral("Country"));
+    m_name = program().record().get(RecordKeys::name);
+    m_town = program().record().get(RecordKeys::town);
     setWindowTitle(QLatin1Char(' ') + displayText(m_name) + QStringLiteral(" in ") +
                    displayText(m_town));
     fraPlayPen->setTitle(QLatin1Char(' ') + displayText(m_name) + QStringLiteral("'s Play Pen"));
-    setNeed(QString());
-    timCounter->setEnabled(true);
-    timMover->setEnabled(true);
+    // The need label empties, then the schedule and the walk start.
+    m_pet.wake();
+    if (m_pet.isAsleep())
+        showSleep(true);
     ShowPetPicture();
+}
+
+void FrmMain::Form_Unload()
+{
+    m_pet.leave();
 }
 
 void FrmMain::ShowPetPicture()
 {
-    const QString animal = program().record().get(QStringLiteral("Animal"));
-    if (const auto picture = PetPictures::pictureFor(animal)) {
-        imgPet->setPixmap(Pictures::pixmap(*picture));
-        setWindowIcon(Pictures::icon(*picture));
+    const QString animal = program().record().get(RecordKeys::animal);
+    if (const Animals::Animal *pet = Animals::find(animal)) {
+        imgPet->setPixmap(Pictures::pixmap(pet->picture));
+        setWindowIcon(Pictures::icon(pet->picture));
+        imgPet->setAccessibleName(QLatin1StringView(pet->description));
+    } else {
+        Accessibility::markDecoration(imgPet);
     }
     program().yield();
 }
 
-QString FrmMain::need() const
+void FrmMain::careClick(Need need)
 {
-    return lblNeed->text();
+    if (m_pet.answerCare(need) == Pet::CareResult::OpenToyGame)
+        OpenToyGame();
+    if (m_pet.isAlive())
+        program().yield();
 }
 
-void FrmMain::setNeed(const QString &text)
+void FrmMain::OpenToyGame()
 {
-    lblNeed->setText(text);
-}
-
-void FrmMain::stopScheduleAndWalk()
-{
-    timCounter->setEnabled(false);
-    timMover->setEnabled(false);
-}
-
-void FrmMain::resumeScheduleAndWalk()
-{
-    if (m_dying || isUnloading())
+    const Toys::Toy *toy = Toys::find(program().record().get(RecordKeys::toy));
+    if (!toy)
         return;
-    timCounter->setEnabled(true);
-    timMover->setEnabled(true);
+    // Hiding the pet window with nothing in its place would leave the player no window.
+    if (!program().windows().isRegistered(toy->gameWindow)) {
+        qWarning("The game window %s is not part of this program", toy->gameWindow.data());
+        return;
+    }
+    hide();
+    program().windows().show(toy->gameWindow);
 }
 
-void FrmMain::movePet(int left, int top)
+// A sleeping pet is dimmed, and its pen says so.
+void FrmMain::showSleep(bool asleep)
 {
-    m_petLeft = left;
-    m_petTop = top;
-    imgPet->move(twipsToPixels(left), twipsToPixels(top));
+    QString title = QLatin1Char(' ') + displayText(m_name) + QStringLiteral("'s Play Pen");
+    if (asleep) {
+        auto *dim = new QGraphicsOpacityEffect;
+        dim->setOpacity(0.35);
+        imgPet->setGraphicsEffect(dim);
+        title += QStringLiteral(" (Asleep)");
+    } else {
+        imgPet->setGraphicsEffect(nullptr);
+    }
+    fraPlayPen->setTitle(title);
 }
 
-bool FrmMain::yieldAndCarryOn()
+void FrmMain::showNeed(const QString &need)
 {
-    // Pending events may unload this window, and the deferred delete may run before we
-    // are back: look at it only through a guarded pointer.
+    lblNeed->setText(need);
+    lblNeed->setAccessibleName(need.isEmpty() ? noRequest : need);
+}
+
+// The left is kept in twips by the pet: pixels cannot give back lefts such as 1100 or 755.
+void FrmMain::showPetAt(QPoint twips)
+{
+    imgPet->move(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
+}
+
+void FrmMain::tellDesktop(const QString &need)
+{
+    // Behind another window or minimised, the label cannot be seen: tell the desktop too.
+    if (isVisible() && !isMinimized())
+        return;
     const QPointer<FrmMain> self(this);
-    program().yield();
-    return self && !self->m_dying && !self->isUnloading();
-}
-
-bool FrmMain::messageAndCarryOn(const QString &text)
-{
-    const QPointer<FrmMain> self(this);
-    program().message(text);
-    return self && !self->m_dying && !self->isUnloading();
+    program().alerts().notify(need, m_name, [self] {
+        // Only when the pet window is the one window open; otherwise the side or game window
+        // in front brings it back as it closes.
+        if (self && self->program().windows().loadedCount() == 1) {
+            self->showNormal();
+            self->activateWindow();
+        }
+    });
 }

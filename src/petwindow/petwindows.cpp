@@ -2,9 +2,10 @@
 #include "petwindow/petwindows.h"
 
 #include "petwindow/frmmain.h"
+#include "toolkit/windownames.h"
 #include "toolkit/windowregistry.h"
 
-void registerPetWindows(WindowRegistry &windows)
+void registerPetWindows(WindowRegistry &windows, Pet &pet)
 {
-    windows.registerForm(QStringLiteral("frmMain"), [](Program &p) { return new FrmMain(p); });
+    windows.registerForm(WindowNames::frmMain, [&pet](Program &p) { return new FrmMain(p, pet); });
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class Pet;
 class WindowRegistry;
 
-// Makes the pet window known to the registry by their design names.
-void registerPetWindows(WindowRegistry &windows);
+// Makes the pet window known to the registry by its design name, as the view of pet.
+void registerPetWindows(WindowRegistry &windows, Pet &pet);

@@ -2,6 +2,7 @@
 #include "record/petrecord.h"
 
 #include "record/counter.h"
+#include "record/recordkeys.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,12 +22,11 @@ namespace {
 // The keys the game itself reads and writes; what a moved-aside file keeps in place.
 bool isPetKey(const QString &key)
 {
-    static const char *const keys[] = {
-        "Done",        "intCounter1", "intCounter2", "intCounter3", "intCounter4", "intCounter5",
-        "intCounter6", "Install",     "Feed",        "Clean",       "Play",        "Sick",
-        "Animal",      "Toy",         "Sex",         "Name",        "Your Name",   "Country"};
-    for (const char *known : keys) {
-        if (key.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0)
+    using namespace RecordKeys;
+    for (QLatin1StringView known :
+         {done, install, animal, toy, sex, name, ownerName, town, feed, clean, play, sick,
+          unusedCounter, neglect, dirtyPen, weight, turn, eggCounter}) {
+        if (key.compare(known, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

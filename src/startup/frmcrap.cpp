@@ -2,8 +2,10 @@
 #include "startup/frmcrap.h"
 
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
+#include "toolkit/windownames.h"
 
 FrmCrap::FrmCrap(Program &program)
     : Form(program)
@@ -13,6 +15,8 @@ FrmCrap::FrmCrap(Program &program)
                  .clientWidth = 4800,
                  .clientHeight = 3600,
                  .inTaskbar = false});
+    // The design's caption is never seen; a screen reader says this while the game starts.
+    setAccessibleName(QStringLiteral("Moxikin 2 is starting"));
     timTimer = addTimer(QStringLiteral("timTimer"), 10);
     connect(timTimer, &Timer::timeout, this, &FrmCrap::timTimer_Timer);
     timTimer->setEnabled(true);
@@ -21,15 +25,14 @@ FrmCrap::FrmCrap(Program &program)
 void FrmCrap::Form_Load()
 {
     PetRecord &record = program().record();
-    if (record.get(QStringLiteral("Done")).isEmpty()) {
-        record.save(QStringLiteral("Done"), QStringLiteral("Done"));
-        // The key's odd case is historical; the store matches keys without regard to case.
-        record.save(QStringLiteral("intCOunter6"), QStringLiteral("1"));
+    if (record.get(RecordKeys::done).isEmpty()) {
+        record.save(RecordKeys::done, QStringLiteral("Done"));
+        record.save(RecordKeys::eggCounterAtGate, QStringLiteral("1"));
     }
 }
 
 void FrmCrap::timTimer_Timer()
 {
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmNext"));
+    program().windows().show(WindowNames::frmNext);
 }

@@ -2,9 +2,12 @@
 #include "startup/frmsplash.h"
 
 #include "startup/splashwalk.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
+#include "toolkit/windownames.h"
+#include "version.h"
 
 #include <QLabel>
 
@@ -22,10 +25,16 @@ FrmSplash::FrmSplash(Program &program)
     title->setPixmap(Pictures::pixmap(Picture::SplashTitle));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     title->setAutoFillBackground(true);
+    // The artwork's own words.
+    title->setAccessibleName(QStringLiteral("Moxikin 2, Version %1.%2.%3")
+                                 .arg(Version::major)
+                                 .arg(Version::minor)
+                                 .arg(Version::revision));
 
     imgAnimal = place(new QLabel, QStringLiteral("imgAnimal"),
                       at(SplashWalk::designLeft, SplashWalk::top, 480, 480));
     imgAnimal->setPixmap(Pictures::pixmap(Picture::Mox3));
+    Accessibility::markDecoration(imgAnimal);
 
     timMover = addTimer(QStringLiteral("timMover"), 30);
     timMover->setPrecise(true);
@@ -47,6 +56,6 @@ void FrmSplash::timMover_Timer()
     moveAnimal(step->left);
     if (step->last) {
         program().windows().unload(this);
-        program().windows().show(QStringLiteral("frmMain"));
+        program().windows().show(WindowNames::frmMain);
     }
 }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "pet/pet.h"
 #include "record/petrecord.h"
 #include "startup/singleprogram.h"
+#include "startup/sleepwhileaway.h"
 #include "startup/startprogram.h"
 #include "toolkit/alerts.h"
 #include "toolkit/clock.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
+#include "toolkit/sessionwatch.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -48,13 +51,16 @@ int main(int argc, char *argv[])
     SystemClock clock;
     DesktopAlerts alerts;
     Program program(record, clock, alerts);
-    registerWindows(program.windows());
+    Pet pet(program);
+    SessionWatch session;
+    sleepWhileAway(pet, program.choices(), session);
+    registerWindows(program.windows(), pet);
     QObject::connect(&program.windows(), &WindowRegistry::lastWindowUnloaded, &app,
                      &QCoreApplication::quit);
 
     // A request to end may come while a start-up message waits, before the loop runs.
     if (ending)
         return 0;
-    StartProgram(program);
+    StartProgram(program, pet);
     return ending ? 0 : app.exec();
 }

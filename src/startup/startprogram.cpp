@@ -2,29 +2,32 @@
 #include "startup/startprogram.h"
 
 #include "games/gamewindows.h"
+#include "pet/pet.h"
 #include "petwindow/petwindows.h"
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "startup/frmcrap.h"
 #include "startup/frmsplash.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "windows/sidewindows.h"
 #include "wizard/wizardwindows.h"
 
-void registerWindows(WindowRegistry &windows)
+void registerWindows(WindowRegistry &windows, Pet &pet)
 {
-    windows.registerForm(QStringLiteral("frmCrap"), [](Program &p) { return new FrmCrap(p); });
-    windows.registerForm(QStringLiteral("frmSplash"), [](Program &p) { return new FrmSplash(p); });
+    windows.registerForm(WindowNames::frmCrap, [](Program &p) { return new FrmCrap(p); });
+    windows.registerForm(WindowNames::frmSplash, [](Program &p) { return new FrmSplash(p); });
     registerWizardWindows(windows);
-    registerPetWindows(windows);
-    registerSideWindows(windows);
-    registerGameWindows(windows);
+    registerPetWindows(windows, pet);
+    registerSideWindows(windows, pet);
+    registerGameWindows(windows, pet);
 }
 
-void StartProgram(Program &program)
+void StartProgram(Program &program, Pet &pet)
 {
-    program.counters().schedule = 0;
-    if (!program.record().get(QStringLiteral("Name")).isEmpty())
-        program.windows().show(QStringLiteral("frmSplash"));
+    pet.counters().schedule = 0;
+    if (!program.record().get(RecordKeys::name).isEmpty())
+        program.windows().show(WindowNames::frmSplash);
     else
-        program.windows().show(QStringLiteral("frmCrap"));
+        program.windows().show(WindowNames::frmCrap);
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class Pet;
 class Program;
 class WindowRegistry;
 
-// Makes every window of the game known to the registry by its design name.
-void registerWindows(WindowRegistry &windows);
+// Makes every window of the game known to the registry by its design name; the pet window,
+// the games and the reset window look after pet.
+void registerWindows(WindowRegistry &windows, Pet &pet);
 
 // Takes the returning road (splash, then the pet window) when the record names a pet,
 // and the first-run road (gate, then the adoption wizard) otherwise.
-void StartProgram(Program &program);
+void StartProgram(Program &program, Pet &pet);

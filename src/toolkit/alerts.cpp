@@ -2,6 +2,8 @@
 #include "toolkit/alerts.h"
 
 #include "toolkit/desktopnotifications.h"
+#include "toolkit/eventsound.h"
+#include "toolkit/focusmark.h"
 #include "toolkit/pictures.h"
 
 #include <QApplication>
@@ -15,12 +17,23 @@ void DesktopAlerts::message(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moxikin 2"), text, QMessageBox::Ok);
     box.setWindowIcon(Pictures::programIcon());
+    FocusMark::follow(&box);
     box.exec();
 }
 
 void DesktopAlerts::beep()
 {
-    QApplication::beep();
+    // The desktop's event sound, which Wayland sessions and muted X bells still play; the
+    // toolkit's beep only where no sound server answers.
+    if (!m_sound) {
+        m_sound = std::make_unique<EventSound>();
+        QObject::connect(m_sound.get(), &EventSound::finished, [](EventSound::Outcome outcome) {
+            if (outcome == EventSound::Outcome::Failed)
+                QApplication::beep();
+        });
+    }
+    if (m_sound->play() == EventSound::Outcome::Failed)
+        QApplication::beep();
 }
 
 void DesktopAlerts::notify(const QString &summary, const QString &body,

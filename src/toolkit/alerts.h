@@ -7,6 +7,7 @@
 #include <memory>
 
 class DesktopNotifications;
+class EventSound;
 
 // The ways the game speaks to the player outside its windows. Tests put in a
 // responder that records each text and answers at once.
@@ -36,4 +37,5 @@ public:
 
 private:
     std::unique_ptr<DesktopNotifications> m_notifications;
+    std::unique_ptr<EventSound> m_sound;
 };

@@ -2,6 +2,7 @@
 #include "toolkit/desktopnotifications.h"
 
 #include "toolkit/displaytext.h"
+#include "version.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -33,9 +34,9 @@ void DesktopNotifications::notify(const QString &summary, const QString &body,
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     const QVariantMap hints{
-        {QStringLiteral("desktop-entry"), QStringLiteral("org.example.moxikin2")},
+        {QStringLiteral("desktop-entry"), QString::fromLatin1(Desktop::entryId)},
         {QStringLiteral("category"), QStringLiteral("im.received")}};
-    call << QStringLiteral("Moxikin 2") << uint(0) << QStringLiteral("org.example.moxikin2")
+    call << QStringLiteral("Moxikin 2") << uint(0) << QString::fromLatin1(Desktop::entryId)
          << displayText(summary) << displayText(body).toHtmlEscaped()
          << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << int(-1);
     // Asynchronous: a slow or missing service must never hold up the pet.

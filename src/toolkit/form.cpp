@@ -1,24 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/form.h"
 
+#include "toolkit/accessibility.h"
+#include "toolkit/focusmark.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
 #include "toolkit/timer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHash>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+namespace {
+
+// What makes an option one of a group: its exclusive button group or, without one, its
+// parent; nullptr for a control that is no option.
+QObject *optionGroupOf(QWidget *control)
+{
+    auto *option = qobject_cast<QRadioButton *>(control);
+    if (!option)
+        return nullptr;
+    if (QButtonGroup *group = option->group())
+        return group->exclusive() ? group : nullptr;
+    return option->autoExclusive() ? option->parentWidget() : nullptr;
+}
+
+} // namespace
+
 Form::Form(Program &program)
     : m_program(program)
     , m_client(new QWidget(this))
 {
+    Accessibility::install();
     m_client->setObjectName(QStringLiteral("clientArea"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -26,6 +50,7 @@ Form::Form(Program &program)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_client);
     setWindowIcon(Pictures::programIcon());
+    FocusMark::follow(this);
 }
 
 void Form::applyDesign(const Design &design)
@@ -34,6 +59,7 @@ void Form::applyDesign(const Design &design)
     m_client->setFixedSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
     m_placement = design.placement;
     m_escapeCloses = design.escapeCloses;
+    m_dialog = design.dialog;
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     switch (design.border) {
@@ -79,9 +105,24 @@ void Form::showDesigned()
             if (const QScreen *screen = QGuiApplication::primaryScreen())
                 move(screen->availableGeometry().center() - rect().center());
         }
+        // The first control takes focus now, not whichever is usable once the desktop
+        // gets round to activating the window.
+        if (m_firstFocus)
+            m_firstFocus->setFocus(Qt::OtherFocusReason);
+    } else if (m_focusOnReturn) {
+        m_focusOnReturn->setFocus(Qt::OtherFocusReason);
     }
     show();
     activateWindow();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    // While hidden the window may still be made active, and Qt then moves its focus on to
+    // the next control; coming back, the player finds it where it was.
+    if (!event->spontaneous())
+        m_focusOnReturn = focusWidget();
+    QWidget::hideEvent(event);
 }
 
 void Form::orderTabsByReading()
@@ -93,7 +134,7 @@ void Form::orderTabsByReading()
         if ((child->focusPolicy() & Qt::TabFocus) && !child->focusProxy())
             controls.append(child);
     }
-    if (controls.size() < 2)
+    if (controls.isEmpty())
         return;
     const auto topLeft = [this](const QWidget *w) { return w->mapTo(m_client, QPoint(0, 0)); };
     std::stable_sort(controls.begin(), controls.end(), [&](const QWidget *a, const QWidget *b) {
@@ -114,10 +155,65 @@ void Form::orderTabsByReading()
         ordered += row;
         rowStart = rowEnd;
     }
+    // Each group of options is one stop, where its first option reads: Tab stops at the
+    // chosen option, or the first, and arrow keys move within the group.
+    QHash<QObject *, QList<QRadioButton *>> groups;
+    for (QWidget *control : std::as_const(ordered)) {
+        if (QObject *group = optionGroupOf(control))
+            groups[group].append(static_cast<QRadioButton *>(control));
+    }
+    QList<QWidget *> chain;
+    for (QWidget *control : std::as_const(ordered)) {
+        const QList<QRadioButton *> group = groups.value(optionGroupOf(control));
+        if (group.size() < 2) {
+            chain.append(control);
+        } else if (group.first() == control) {
+            chain += QList<QWidget *>(group.cbegin(), group.cend());
+            m_optionGroups.append(group);
+        }
+    }
     // The window heads its focus chain, so the first control of the page takes focus first.
-    setTabOrder(this, ordered.first());
-    for (qsizetype i = 1; i < ordered.size(); ++i)
-        setTabOrder(ordered[i - 1], ordered[i]);
+    setTabOrder(this, chain.first());
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    for (const QList<QRadioButton *> &group : std::as_const(m_optionGroups)) {
+        const auto chosen = std::find_if(group.cbegin(), group.cend(),
+                                         [](const QRadioButton *o) { return o->isChecked(); });
+        makeTabStop(chosen != group.cend() ? *chosen : group.first());
+        for (QRadioButton *option : group) {
+            connect(option, &QRadioButton::toggled, this, [this, option](bool checked) {
+                if (checked)
+                    makeTabStop(option);
+            });
+        }
+    }
+    if (!m_optionGroups.isEmpty()) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (auto *option = qobject_cast<QRadioButton *>(now);
+                option && option->window() == this)
+                makeTabStop(option);
+        });
+    }
+    if (!m_firstFocus) {
+        const auto first = std::find_if(chain.cbegin(), chain.cend(), [this](QWidget *control) {
+            return control->isEnabled() && control->isVisibleTo(this) &&
+                   (control->focusPolicy() & Qt::TabFocus);
+        });
+        if (first != chain.cend())
+            m_firstFocus = *first;
+    }
+}
+
+// Only the stop of a group takes Tab; the others keep focus from the mouse and arrow keys.
+void Form::makeTabStop(QRadioButton *option)
+{
+    for (const QList<QRadioButton *> &group : std::as_const(m_optionGroups)) {
+        if (!group.contains(option))
+            continue;
+        for (QRadioButton *member : group)
+            member->setFocusPolicy(member == option ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

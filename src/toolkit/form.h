@@ -3,9 +3,12 @@
 
 #include "toolkit/twips.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QMenuBar;
+class QRadioButton;
 class Program;
 class Timer;
 
@@ -29,6 +32,8 @@ public:
 
     Program &program() const { return m_program; }
     QWidget *clientArea() const { return m_client; }
+    // Assistive tools hear a dialog rather than a main window.
+    bool isDialog() const { return m_dialog; }
     bool isUnloading() const { return m_unloading; }
     void markUnloading() { m_unloading = true; }
 
@@ -45,8 +50,11 @@ protected:
         bool inTaskbar = true;
         bool minimiseButton = false;
         bool escapeCloses = false; // Escape does what the close box does
+        bool dialog = false;       // a window that asks or tells, not one to play in
     };
     void applyDesign(const Design &design);
+    // The control that has focus when the window first opens, instead of the first one.
+    void setFirstFocus(QWidget *control) { m_firstFocus = control; }
 
     QMenuBar *menuBar();
     Timer *addTimer(const QString &name, int intervalMs);
@@ -63,19 +71,27 @@ protected:
     }
 
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void openMenuBar();
     void orderTabsByReading();
+    void makeTabStop(QRadioButton *option);
 
     Program &m_program;
     QWidget *m_client;
     QMenuBar *m_menuBar = nullptr;
     Placement m_placement = Placement::Centred;
     bool m_escapeCloses = false;
+    bool m_dialog = false;
     bool m_unloading = false;
     bool m_placed = false;
+    QPointer<QWidget> m_firstFocus;
+    // The focus as the window was hidden; the desktop may move it while the window is away.
+    QPointer<QWidget> m_focusOnReturn;
+    // Groups of options, each one stop of Tab; arrow keys move within a group.
+    QList<QList<QRadioButton *>> m_optionGroups;
 };
 
 // Design rectangles are written left, top, width, height in twips, as in the design tables.

@@ -8,6 +8,7 @@
 
 Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
     : m_record(record)
+    , m_choices(PlayerChoices::filePathBeside(record.filePath()))
     , m_clock(clock)
     , m_alerts(alerts)
     , m_windows(*this)
@@ -33,7 +34,9 @@ Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
 
 void Program::message(const QString &text)
 {
+    ++m_waits;
     m_alerts.message(text);
+    endWait();
 }
 
 void Program::beep()
@@ -43,5 +46,38 @@ void Program::beep()
 
 void Program::yield()
 {
+    ++m_waits;
     QCoreApplication::processEvents();
+    endWait();
+}
+
+void Program::endWait()
+{
+    if (--m_waits == 0 && !m_unwoundSteps.isEmpty())
+        postUnwoundSteps();
+}
+
+void Program::whenUnwound(std::function<void()> step)
+{
+    m_unwoundSteps.append(std::move(step));
+    if (m_waits == 0)
+        postUnwoundSteps();
+}
+
+void Program::postUnwoundSteps()
+{
+    // Queued, not called: the handler that ended the wait is still on the stack.
+    QMetaObject::invokeMethod(
+        &m_windows, [this] { runUnwoundSteps(); }, Qt::QueuedConnection);
+}
+
+void Program::runUnwoundSteps()
+{
+    // A wait that began after the post delivers this call from its nested loop; the steps
+    // are posted again when that wait ends.
+    if (m_waits > 0)
+        return;
+    const auto steps = std::exchange(m_unwoundSteps, {});
+    for (const auto &step : steps)
+        step();
 }

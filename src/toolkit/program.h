@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/counters.h"
+#include "record/playerchoices.h"
 #include "toolkit/windowregistry.h"
+
+#include <QList>
+
+#include <functional>
 
 class Alerts;
 class Clock;
 class PetRecord;
 
-// Everything a window reaches beyond its own controls: the record, the clock, the
-// player's alerts, the other windows and the program-wide counters. main() builds one
-// for the real desktop; tests build one around their own clock and responder.
+// Everything a window reaches beyond its own controls: the record, the player's choices beside
+// it, the clock, the player's alerts and the other windows. main() builds one for the real
+// desktop; tests build one around their own clock and responder.
 class Program
 {
 public:
@@ -19,21 +23,34 @@ public:
     Program &operator=(const Program &) = delete;
 
     PetRecord &record() { return m_record; }
+    PlayerChoices &choices() { return m_choices; }
     Clock &clock() { return m_clock; }
     Alerts &alerts() { return m_alerts; }
     WindowRegistry &windows() { return m_windows; }
-    ProgramCounters &counters() { return m_counters; }
 
+    // Shows a message and waits for OK; timers and other events run meanwhile.
     void message(const QString &text);
     void beep();
     // Lets every pending event run, then carries on.
     void yield();
 
+    // Runs step from the event loop once no handler waits in a message box or a yield, so
+    // that a step which closes windows never frees one under its own handler.
+    void whenUnwound(std::function<void()> step);
+    // True while a handler waits in a message box or a yield.
+    bool isWaiting() const { return m_waits > 0; }
+
 private:
+    void endWait();
+    void postUnwoundSteps();
+    void runUnwoundSteps();
+
     PetRecord &m_record;
+    PlayerChoices m_choices;
     Clock &m_clock;
     Alerts &m_alerts;
     WindowRegistry m_windows;
-    ProgramCounters m_counters;
+    int m_waits = 0;
+    QList<std::function<void()>> m_unwoundSteps;
     bool m_toldSaveFailure = false;
 };

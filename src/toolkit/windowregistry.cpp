@@ -76,6 +76,19 @@ void WindowRegistry::unload(Form *form)
         QMetaObject::invokeMethod(this, &WindowRegistry::endIfNoWindowLoaded, Qt::QueuedConnection);
 }
 
+void WindowRegistry::unloadAll(const QString &last)
+{
+    // An unload handler may load a window again; a few passes close what it brings back.
+    for (int pass = 0; pass < 3 && !m_loaded.isEmpty(); ++pass) {
+        const QStringList names = m_loaded.keys();
+        for (const QString &name : names) {
+            if (name != last)
+                unload(name);
+        }
+        unload(last);
+    }
+}
+
 void WindowRegistry::endIfNoWindowLoaded()
 {
     if (m_loaded.isEmpty())

@@ -31,6 +31,8 @@ public:
     void hide(const QString &name);
     void unload(const QString &name);
     void unload(Form *form);
+    // Unloads every loaded window, the named one last: others may show it as they close.
+    void unloadAll(const QString &last);
 
     // The loaded window of that name, or nullptr.
     Form *find(const QString &name) const;

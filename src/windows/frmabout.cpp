@@ -5,6 +5,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "version.h"
 
 #include <QApplication>
@@ -48,7 +49,8 @@ FrmAbout::FrmAbout(Program &program)
                  .clientWidth = 4680,
                  .clientHeight = 2820,
                  .placement = Placement::Centred,
-                 .escapeCloses = true});
+                 .escapeCloses = true,
+                 .dialog = true});
     // The design sets no icon of its own, so the window carries the application's.
     setWindowIcon(QApplication::windowIcon());
 
@@ -56,6 +58,7 @@ FrmAbout::FrmAbout(Program &program)
           at(240, 0, 4215, 615));
     auto *Image1 = place(new QLabel, QStringLiteral("Image1"), at(360, 720, 480, 480));
     Image1->setPixmap(Pictures::pixmap(Picture::Mox3));
+    Image1->setAccessibleName(QStringLiteral("Moxikin 2 logo, a blue fish"));
     lblVer = place(caption(QStringLiteral("Label2"), comic(14.25, true)), QStringLiteral("lblVer"),
                    at(1680, 720, 2895, 615));
 
@@ -64,14 +67,15 @@ FrmAbout::FrmAbout(Program &program)
     frmContact->setFont(comic(9.75));
     // The two captions are wider than the room left of their boxes in the bundled font: each
     // takes two lines there instead of running under its box.
-    place(caption(QStringLiteral("Contact Email Address"), comic(9.75)), QStringLiteral("lblEmail"),
-          at(120, 360, 1440, 450), frmContact);
-    place(lockedBox(Contact::email), QStringLiteral("txtEmail"), at(1560, 360, 2895, 375),
-          frmContact);
-    place(caption(QStringLiteral("Home Page Location"), comic(9.75)), QStringLiteral("lblHome"),
-          at(120, 840, 1200, 450), frmContact);
-    place(lockedBox(Contact::homePage), QStringLiteral("txtHomePage"), at(1320, 840, 3135, 375),
-          frmContact);
+    // Each caption names its box; the frame's caption would otherwise name both.
+    auto *lblEmail = place(caption(QStringLiteral("Contact Email Address"), comic(9.75)),
+                           QStringLiteral("lblEmail"), at(120, 360, 1440, 450), frmContact);
+    lblEmail->setBuddy(place(lockedBox(Contact::email), QStringLiteral("txtEmail"),
+                             at(1560, 360, 2895, 375), frmContact));
+    auto *lblHome = place(caption(QStringLiteral("Home Page Location"), comic(9.75)),
+                          QStringLiteral("lblHome"), at(120, 840, 1200, 450), frmContact);
+    lblHome->setBuddy(place(lockedBox(Contact::homePage), QStringLiteral("txtHomePage"),
+                            at(1320, 840, 3135, 375), frmContact));
 }
 
 void FrmAbout::Form_Load()
@@ -84,5 +88,5 @@ void FrmAbout::Form_Load()
 
 void FrmAbout::Form_Unload()
 {
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }

@@ -2,9 +2,11 @@
 #include "windows/frmhelp.h"
 
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/displaytext.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "windows/helpsections.h"
 
 #include <QGroupBox>
@@ -18,7 +20,8 @@ FrmHelp::FrmHelp(Program &program)
                  .clientWidth = 8340,
                  .clientHeight = 8460,
                  .placement = Placement::Centred,
-                 .escapeCloses = true});
+                 .escapeCloses = true,
+                 .dialog = true});
 
     for (const HelpSections::Section &section : HelpSections::sections) {
         auto *frame = place(new QGroupBox(QString::fromUtf8(section.caption)),
@@ -35,10 +38,10 @@ FrmHelp::FrmHelp(Program &program)
 void FrmHelp::Form_Load()
 {
     setWindowTitle(QStringLiteral("What to do with ") +
-                   displayText(program().record().get(QStringLiteral("Name"))));
+                   displayText(program().record().get(RecordKeys::name)));
 }
 
 void FrmHelp::Form_Unload()
 {
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmint.h"
 
+#include "pet/toys.h"
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
-#include "windows/gameinstructions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,15 +32,16 @@ FrmInt::FrmInt(Program &program)
                  .clientWidth = 4590,
                  .clientHeight = 3030,
                  .placement = Placement::Centred,
-                 .escapeCloses = true});
+                 .escapeCloses = true,
+                 .dialog = true});
 
     const QFont titleFont = Fonts::design(QStringLiteral("Comic Sans MS"), 18, true);
     const QFont textFont = Fonts::design(QStringLiteral("Comic Sans MS"), 11.25);
-    for (const GameInstructions::Game &game : GameInstructions::games) {
+    for (const Toys::Toy &toy : Toys::toys) {
         Pair pair;
-        pair.title = place(hiddenLabel(game.title, titleFont), QString::fromUtf8(game.titleLabel),
+        pair.title = place(hiddenLabel(toy.title, titleFont), QString::fromUtf8(toy.titleLabel),
                            at(120, 120, 4335, 645));
-        pair.text = place(hiddenLabel(game.text, textFont), QString::fromUtf8(game.textLabel),
+        pair.text = place(hiddenLabel(toy.text, textFont), QString::fromUtf8(toy.textLabel),
                           at(120, 850, 4335, 1695));
         m_pairs.append(pair);
     }
@@ -51,9 +53,9 @@ FrmInt::FrmInt(Program &program)
 
 void FrmInt::Form_Load()
 {
-    const QString toy = program().record().get(QStringLiteral("Toy"));
+    const QString toy = program().record().get(RecordKeys::toy);
     for (qsizetype i = 0; i < m_pairs.size(); ++i) {
-        if (toy == QString::fromUtf8(GameInstructions::games[i].toy)) {
+        if (toy == Toys::toys[i].value) {
             m_pairs[i].text->setVisible(true);
             m_pairs[i].title->setVisible(true);
         }

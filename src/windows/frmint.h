@@ -23,5 +23,5 @@ private:
         QLabel *title;
         QLabel *text;
     };
-    QList<Pair> m_pairs; // in the order of the instructions table
+    QList<Pair> m_pairs; // in the order of the toy table
 };

@@ -2,10 +2,12 @@
 #include "windows/frmpetstats.h"
 
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/clock.h"
 #include "toolkit/displaytext.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "windows/petstatistics.h"
 
 #include <QGroupBox>
@@ -41,7 +43,8 @@ FrmPetstats::FrmPetstats(Program &program)
                  .clientWidth = 3045,
                  .clientHeight = 1620,
                  .placement = Placement::Centred,
-                 .escapeCloses = true});
+                 .escapeCloses = true,
+                 .dialog = true});
 
     auto *fraAge = place(new QGroupBox(QStringLiteral("Your Pets Age")), QStringLiteral("fraAge"),
                          at(0, 0, 3015, 735));
@@ -60,14 +63,14 @@ FrmPetstats::FrmPetstats(Program &program)
 void FrmPetstats::Form_Load()
 {
     PetRecord &record = program().record();
-    setWindowTitle(QStringLiteral(" ") + displayText(record.get(QStringLiteral("Name"))) +
+    setWindowTitle(QStringLiteral(" ") + displayText(record.get(RecordKeys::name)) +
                    QStringLiteral("'s Statistics"));
-    const int16_t weight = record.counter(QStringLiteral("intCounter4"));
+    const int16_t weight = record.counter(RecordKeys::weight);
 
     const QDateTime now = program().clock().now();
     // An unreadable date counts as today.
     const QDateTime install =
-        PetStatistics::readInstall(record.get(QStringLiteral("Install"))).value_or(now);
+        PetStatistics::readInstall(record.get(RecordKeys::install)).value_or(now);
     txtAge->setText(PetStatistics::ageText(PetStatistics::ageInDays(install, now)));
     txtWeight->setText(PetStatistics::weightText(weight));
     fitToBox(txtAge);
@@ -76,5 +79,5 @@ void FrmPetstats::Form_Load()
 
 void FrmPetstats::Form_Unload()
 {
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }

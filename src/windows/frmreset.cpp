@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmreset.h"
 
+#include "pet/pet.h"
 #include "record/petrecord.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
-FrmReset::FrmReset(Program &program)
+FrmReset::FrmReset(Program &program, Pet &pet)
     : Form(program)
+    , m_pet(pet)
 {
     applyDesign({.caption = QStringLiteral("Are You Sure?"),
                  .border = Border::FixedToolWindow,
@@ -19,11 +22,13 @@ FrmReset::FrmReset(Program &program)
                  .clientHeight = 1260,
                  .placement = Placement::Centred,
                  .inTaskbar = false,
-                 .escapeCloses = true});
+                 .escapeCloses = true,
+                 .dialog = true});
     setWindowIcon(Pictures::icon(Picture::ResetMark));
 
     auto *Image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 120, 480, 480));
     Image1->setPixmap(Pictures::pixmap(Picture::ResetMark));
+    Image1->setAccessibleName(QStringLiteral("warning"));
 
     auto *lblReset = place(new QLabel(QStringLiteral("             Warning!               "
                                                      "This will reset your Pet!")),
@@ -38,28 +43,30 @@ FrmReset::FrmReset(Program &program)
     auto *cmdExit = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdExit"),
                           at(2520, 840, 750, 410));
     connect(cmdExit, &QPushButton::clicked, this, &FrmReset::cmdExit_Click);
+    // One keypress must not give the pet up: the window opens on Cancel.
+    setFirstFocus(cmdExit);
 }
 
 void FrmReset::Form_Unload()
 {
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }
 
 void FrmReset::cmdOk_Click()
 {
     const QPointer<FrmReset> self(this);
     program().message(QStringLiteral("You will need to restart the program after OK"));
-    // Timers run while the message waits; a death meanwhile has erased the pet and
-    // closed this window already.
-    if (!self || isUnloading())
+    // Timers run while the message waits; a death meanwhile has erased the pet already, and
+    // every window closes as the stack unwinds.
+    if (!self || isUnloading() || !m_pet.isAlive())
         return;
     program().record().deleteSection();
     program().windows().unload(this);
-    program().windows().unload(QStringLiteral("frmMain"));
+    program().windows().unload(WindowNames::frmMain);
 }
 
 void FrmReset::cmdExit_Click()
 {
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }

@@ -3,15 +3,20 @@
 
 #include "toolkit/form.h"
 
+class Pet;
+
 // Asks before the pet is given up: OK erases the record and closes the program's windows,
 // Cancel goes back to the pet window.
 class FrmReset : public Form
 {
     Q_OBJECT
 public:
-    explicit FrmReset(Program &program);
+    FrmReset(Program &program, Pet &pet);
 
     void Form_Unload() override;
     void cmdOk_Click();
     void cmdExit_Click();
+
+private:
+    Pet &m_pet;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/sidewindows.h"
 
+#include "toolkit/windownames.h"
 #include "toolkit/windowregistry.h"
 #include "windows/frmabout.h"
 #include "windows/frmhelp.h"
@@ -8,12 +9,12 @@
 #include "windows/frmpetstats.h"
 #include "windows/frmreset.h"
 
-void registerSideWindows(WindowRegistry &windows)
+void registerSideWindows(WindowRegistry &windows, Pet &pet)
 {
-    windows.registerForm(QStringLiteral("frmPetstats"),
-                         [](Program &p) { return new FrmPetstats(p); });
-    windows.registerForm(QStringLiteral("frmReset"), [](Program &p) { return new FrmReset(p); });
-    windows.registerForm(QStringLiteral("frmInt"), [](Program &p) { return new FrmInt(p); });
-    windows.registerForm(QStringLiteral("frmAbout"), [](Program &p) { return new FrmAbout(p); });
-    windows.registerForm(QStringLiteral("frmHelp"), [](Program &p) { return new FrmHelp(p); });
+    windows.registerForm(WindowNames::frmPetstats, [](Program &p) { return new FrmPetstats(p); });
+    windows.registerForm(WindowNames::frmReset,
+                         [&pet](Program &p) { return new FrmReset(p, pet); });
+    windows.registerForm(WindowNames::frmInt, [](Program &p) { return new FrmInt(p); });
+    windows.registerForm(WindowNames::frmAbout, [](Program &p) { return new FrmAbout(p); });
+    windows.registerForm(WindowNames::frmHelp, [](Program &p) { return new FrmHelp(p); });
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class Pet;
 class WindowRegistry;
 
 // Makes the side windows known to the registry by their design names.
-void registerSideWindows(WindowRegistry &windows);
+void registerSideWindows(WindowRegistry &windows, Pet &pet);

@@ -4,9 +4,12 @@
 #include "record/counter.h"
 #include "record/needtexts.h"
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/clock.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "wizard/eggtable.h"
 #include "wizard/petoptions.h"
 #include "wizard/wizardlook.h"
@@ -72,7 +75,8 @@ FrmNext::FrmNext(Program &program)
                  .clientWidth = 7515,
                  .clientHeight = 4710,
                  .placement = Placement::Centred,
-                 .inTaskbar = false});
+                 .inTaskbar = false,
+                 .dialog = true});
     WizardLook::paintActiveBorder(this);
 
     auto *fraOne = place(new QGroupBox, QStringLiteral("fraOne"), at(0, 0, 7455, 4215));
@@ -83,7 +87,7 @@ FrmNext::FrmNext(Program &program)
         auto *opt = place(
             new QRadioButton, QStringLiteral("opt%1").arg(option.number),
             at(option.left, option.top, PetOptions::optionSize, PetOptions::optionSize), fraOne);
-        opt->setAccessibleName(QString::fromUtf8(option.description));
+        opt->setAccessibleName(QString::fromUtf8(PetOptions::description(option)));
         WizardLook::paintActiveBorder(opt);
         group->addButton(opt, option.number);
 
@@ -93,7 +97,8 @@ FrmNext::FrmNext(Program &program)
                           fraOne);
         img->setPixmap(Pictures::pixmap(option.picture));
         img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        img->setAccessibleName(QString::fromUtf8(option.description));
+        // The option beside it carries what the picture shows.
+        Accessibility::markDecoration(img);
     }
     connect(group, &QButtonGroup::idClicked, this,
             [this](int number) { (this->*optionHandlers.at(number - 1))(); });
@@ -115,6 +120,7 @@ FrmNext::FrmNext(Program &program)
     auto *image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 4200, 480, 480));
     image1->setPixmap(Pictures::pixmap(Picture::EggSeaLife));
     image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image1->setAccessibleName(QStringLiteral("egg"));
 
     auto *cmdBack = place(commandButton(QStringLiteral("BACK")), QStringLiteral("cmdBack"),
                           at(4080, 4275, 1100, 420));
@@ -135,13 +141,14 @@ void FrmNext::Form_Load()
     PetRecord &record = program().record();
     // Always the same unambiguous form, whatever the player's locale.
     const QDateTime now = program().clock().now().toLocalTime();
-    record.save(QStringLiteral("Install"),
+    record.save(RecordKeys::install,
                 QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    for (int counter = 1; counter <= 5; ++counter)
-        record.saveCounter(QStringLiteral("intCounter%1").arg(counter), 1);
+    for (QLatin1StringView counter : {RecordKeys::unusedCounter, RecordKeys::neglect,
+                                      RecordKeys::dirtyPen, RecordKeys::weight, RecordKeys::turn})
+        record.saveCounter(counter, 1);
     for (const auto &[key, text] : NeedTexts::stored)
-        record.save(QString::fromLatin1(key), QString::fromLatin1(text));
-    m_eggCounter = record.counter(QStringLiteral("intCounter6"));
+        record.save(key, QString::fromLatin1(text));
+    m_eggCounter = record.counter(RecordKeys::eggCounter);
 }
 
 void FrmNext::optionClicked(int number)
@@ -149,15 +156,15 @@ void FrmNext::optionClicked(int number)
     const PetOptions::Option &option = PetOptions::options.at(number - 1);
     const char *animal =
         option.animal ? option.animal : EggTable::animal(option.eggRow, m_eggCounter);
-    program().record().save(QStringLiteral("Animal"), QString::fromLatin1(animal));
+    program().record().save(RecordKeys::animal, QString::fromLatin1(animal));
 }
 
 void FrmNext::cmdForward_Click()
 {
     m_eggCounter = addSaturating(m_eggCounter, 1);
-    program().record().saveCounter(QStringLiteral("intCounter6"), m_eggCounter);
+    program().record().saveCounter(RecordKeys::eggCounter, m_eggCounter);
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmNext2"));
+    program().windows().show(WindowNames::frmNext2);
 }
 
 void FrmNext::cmdExit_Click()

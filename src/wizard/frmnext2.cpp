@@ -2,8 +2,11 @@
 #include "wizard/frmnext2.h"
 
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "wizard/toyoptions.h"
 #include "wizard/wizardlook.h"
 
@@ -40,7 +43,8 @@ FrmNext2::FrmNext2(Program &program)
                  .clientWidth = 7470,
                  .clientHeight = 4710,
                  .placement = Placement::Centred,
-                 .inTaskbar = false});
+                 .inTaskbar = false,
+                 .dialog = true});
     WizardLook::paintActiveBorder(this);
 
     auto *fraToys = place(new QGroupBox(QStringLiteral("Pick your pets toy!")),
@@ -49,12 +53,13 @@ FrmNext2::FrmNext2(Program &program)
 
     auto *group = new QButtonGroup(this);
     for (const ToyOptions::Option &option : ToyOptions::options) {
-        const QString description = QString::fromLatin1(option.description);
-
+        // Named by the label beside it, as a sighted player reads it, and described by what
+        // its picture shows.
         auto *opt = place(
             new QRadioButton, QStringLiteral("opt%1").arg(option.number),
             at(option.left, option.top, ToyOptions::optionSize, ToyOptions::optionSize), fraToys);
-        opt->setAccessibleName(description);
+        opt->setAccessibleName(QString::fromLatin1(option.label));
+        opt->setAccessibleDescription(QString::fromLatin1(option.toy->description));
         WizardLook::paintControlColour(opt);
         group->addButton(opt, option.number);
 
@@ -71,9 +76,9 @@ FrmNext2::FrmNext2(Program &program)
                           at(option.pictureLeft, option.pictureTop, ToyOptions::pictureSize,
                              ToyOptions::pictureSize),
                           fraToys);
-        img->setPixmap(Pictures::pixmap(option.picture));
+        img->setPixmap(Pictures::pixmap(option.toy->picture));
         img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        img->setAccessibleName(description);
+        Accessibility::markDecoration(img);
     }
     connect(group, &QButtonGroup::idClicked, this,
             [this](int number) { (this->*optionHandlers.at(number - 1))(); });
@@ -95,20 +100,19 @@ FrmNext2::FrmNext2(Program &program)
 
 void FrmNext2::optionClicked(int number)
 {
-    program().record().save(QStringLiteral("Toy"),
-                            QString::fromLatin1(ToyOptions::options.at(number - 1).toy));
+    program().record().save(RecordKeys::toy, ToyOptions::options.at(number - 1).toy->value);
 }
 
 void FrmNext2::cmdBack_Click()
 {
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmNext"));
+    program().windows().show(WindowNames::frmNext);
 }
 
 void FrmNext2::cmdForward_Click()
 {
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmNext3"));
+    program().windows().show(WindowNames::frmNext3);
 }
 
 void FrmNext2::cmdExit_Click()

@@ -2,8 +2,10 @@
 #include "wizard/frmnext3.h"
 
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program.h"
+#include "toolkit/windownames.h"
 #include "wizard/wizardlook.h"
 
 #include <QGroupBox>
@@ -37,7 +39,8 @@ FrmNext3::FrmNext3(Program &program)
                  .clientWidth = 7470,
                  .clientHeight = 4725,
                  .placement = Placement::Centred,
-                 .inTaskbar = false});
+                 .inTaskbar = false,
+                 .dialog = true});
     WizardLook::paintActiveBorder(this);
 
     auto *fraDetails = place(new QGroupBox(QStringLiteral("Please Enter Your Pets Details Below")),
@@ -86,28 +89,28 @@ FrmNext3::FrmNext3(Program &program)
 
 void FrmNext3::optMale_Click()
 {
-    program().record().save(QStringLiteral("Sex"), QStringLiteral("Male"));
+    program().record().save(RecordKeys::sex, QStringLiteral("Male"));
 }
 
 void FrmNext3::optFemale_Click()
 {
-    program().record().save(QStringLiteral("Sex"), QStringLiteral("Female"));
+    program().record().save(RecordKeys::sex, QStringLiteral("Female"));
 }
 
 void FrmNext3::cmdBack_Click()
 {
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmNext2"));
+    program().windows().show(WindowNames::frmNext2);
 }
 
 void FrmNext3::cmdFinish_Click()
 {
     PetRecord &record = program().record();
-    record.save(QStringLiteral("Name"), txtName->text());
-    record.save(QStringLiteral("Your Name"), txtNamey->text());
-    record.save(QStringLiteral("Country"), txtCountry->text());
+    record.save(RecordKeys::name, txtName->text());
+    record.save(RecordKeys::ownerName, txtNamey->text());
+    record.save(RecordKeys::town, txtCountry->text());
     program().windows().unload(this);
-    program().windows().show(QStringLiteral("frmMain"));
+    program().windows().show(WindowNames::frmMain);
 }
 
 void FrmNext3::cmdExit_Click()

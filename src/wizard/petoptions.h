@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pet/animals.h"
 #include "toolkit/pictures.h"
 #include "wizard/eggtable.h"
 
 #include <array>
+#include <string_view>
 
 // The 36 options of the pet choice page, five pets and one egg per section. Places are
 // in twips inside the frame; a pet option stores its "Animal" value, an egg option reads
@@ -23,14 +25,14 @@ struct Option {
     Picture picture;
     const char *animal; // nullptr for an egg
     int eggRow;         // row of EggTable::rows, or noEgg
-    const char *description;
+    const char *eggDescription;
 };
 
 constexpr Option pet(int number, int left, int top, const char *pictureName, int pictureLeft,
-                     int pictureTop, Picture picture, const char *animal, const char *description)
+                     int pictureTop, Picture picture, const char *animal)
 {
     return {number,     left,    top,    pictureName, pictureLeft,
-            pictureTop, picture, animal, noEgg,       description};
+            pictureTop, picture, animal, noEgg,       nullptr};
 }
 
 constexpr Option egg(int number, int left, int top, const char *pictureName, int pictureLeft,
@@ -45,44 +47,53 @@ constexpr int pictureSize = 480;
 
 // clang-format off
 constexpr std::array<Option, 36> options{{
-    pet( 1,  840,  720, "img1",    240,  480, Picture::Crab,  "Crab",  "brown crab"),
-    pet( 2, 1920,  720, "img2",   1320,  480, Picture::Lob,   "Lob",   "blue big-eyed creature"),
+    pet( 1,  840,  720, "img1",    240,  480, Picture::Crab,  "Crab"),
+    pet( 2, 1920,  720, "img2",   1320,  480, Picture::Lob,   "Lob"),
     egg( 3, 1920, 1920, "imgEgg1", 1320, 1680, Picture::EggSeaLife, 0, "Sea Life egg"),
-    pet( 4, 1920, 1320, "img4",   1320, 1080, Picture::Cute,  "Cute",  "red creature in a hood"),
-    pet( 5,  840, 1800, "img5",    240, 1680, Picture::SFish, "SFish", "yellow fish"),
-    pet( 6,  840, 1200, "img6",    240, 1080, Picture::Squid, "Squid", "jellyfish"),
-    pet( 7, 3360,  720, "img7",   2760,  480, Picture::Cat,   "Cat",   "ginger cat"),
-    pet( 8, 4440,  720, "img8",   3840,  480, Picture::Cat2,  "Cat2",  "white cat"),
-    pet( 9, 3360, 1320, "img9",   2760, 1080, Picture::Dog,   "Dog",   "terrier"),
-    pet(10, 4440, 1320, "img10",  3840, 1080, Picture::Dog2,  "Dog2",  "black and tan dog"),
-    pet(11, 3360, 1800, "img11",  2760, 1680, Picture::Dog3,  "Dog3",  "basset hound"),
+    pet( 4, 1920, 1320, "img4",   1320, 1080, Picture::Cute,  "Cute"),
+    pet( 5,  840, 1800, "img5",    240, 1680, Picture::SFish, "SFish"),
+    pet( 6,  840, 1200, "img6",    240, 1080, Picture::Squid, "Squid"),
+    pet( 7, 3360,  720, "img7",   2760,  480, Picture::Cat,   "Cat"),
+    pet( 8, 4440,  720, "img8",   3840,  480, Picture::Cat2,  "Cat2"),
+    pet( 9, 3360, 1320, "img9",   2760, 1080, Picture::Dog,   "Dog"),
+    pet(10, 4440, 1320, "img10",  3840, 1080, Picture::Dog2,  "Dog2"),
+    pet(11, 3360, 1800, "img11",  2760, 1680, Picture::Dog3,  "Dog3"),
     egg(12, 4440, 1800, "imgEgg2", 3840, 1680, Picture::EggCatsAndDogs, 1, "Cats And Dogs egg"),
-    pet(13, 6000,  720, "img13",  5400,  480, Picture::Mox1,  "Mox1",  "white rabbit"),
+    pet(13, 6000,  720, "img13",  5400,  480, Picture::Mox1,  "Mox1"),
     egg(14, 7080, 1920, "imgEgg3", 6480, 1680, Picture::EggMoxikin, 2, "Moxikin 1 egg"),
-    pet(15, 6000, 1320, "img15",  5400, 1080, Picture::Mox3,  "Mox3",  "blue fish"),
-    pet(16, 7080, 1320, "img16",  6480, 1080, Picture::Mox4,  "Mox4",  "penguin"),
-    pet(17, 6000, 1800, "img17",  5400, 1680, Picture::Mox5,  "Mox5",  "snail"),
-    pet(18, 7080,  720, "img18",  6480,  600, Picture::Mox6,  "Mox6",  "grey cat with a bushy tail"),
+    pet(15, 6000, 1320, "img15",  5400, 1080, Picture::Mox3,  "Mox3"),
+    pet(16, 7080, 1320, "img16",  6480, 1080, Picture::Mox4,  "Mox4"),
+    pet(17, 6000, 1800, "img17",  5400, 1680, Picture::Mox5,  "Mox5"),
+    pet(18, 7080,  720, "img18",  6480,  600, Picture::Mox6,  "Mox6"),
     egg(19, 1920, 3840, "imgEgg4", 1320, 3720, Picture::EggReptiles, 3, "Reptiles egg"),
-    pet(20, 1920, 2880, "img20",  1320, 2700, Picture::Frog,  "Frog",  "blue frog"),
-    pet(21,  840, 3360, "img21",   240, 3200, Picture::Turt,  "Turt",  "turtle"),
-    pet(22, 1920, 3360, "img22",  1320, 3200, Picture::Frog2, "Frog2", "green cartoon frog"),
-    pet(23,  840, 3840, "img23",   240, 3700, Picture::Liz,   "Liz",   "chameleon"),
-    pet(24,  840, 2880, "img24",   240, 2640, Picture::Snake, "Snake", "green snake"),
-    pet(25, 3480, 2880, "img25",  2880, 2700, Picture::But,   "But",   "blue butterfly"),
-    pet(26, 4560, 2880, "img26",  3960, 2700, Picture::Ear,   "Ear",   "earwig"),
-    pet(27, 3480, 3360, "img27",  2880, 3200, Picture::Spider, "Spider", "hairy spider"),
-    pet(28, 4560, 3360, "img28",  3960, 3200, Picture::Lady,  "Lady",  "ladybird"),
-    pet(29, 3480, 3840, "img29",  2880, 3705, Picture::Bug,   "Bug",   "blue beetle"),
+    pet(20, 1920, 2880, "img20",  1320, 2700, Picture::Frog,  "Frog"),
+    pet(21,  840, 3360, "img21",   240, 3200, Picture::Turt,  "Turt"),
+    pet(22, 1920, 3360, "img22",  1320, 3200, Picture::Frog2, "Frog2"),
+    pet(23,  840, 3840, "img23",   240, 3700, Picture::Liz,   "Liz"),
+    pet(24,  840, 2880, "img24",   240, 2640, Picture::Snake, "Snake"),
+    pet(25, 3480, 2880, "img25",  2880, 2700, Picture::But,   "But"),
+    pet(26, 4560, 2880, "img26",  3960, 2700, Picture::Ear,   "Ear"),
+    pet(27, 3480, 3360, "img27",  2880, 3200, Picture::Spider, "Spider"),
+    pet(28, 4560, 3360, "img28",  3960, 3200, Picture::Lady,  "Lady"),
+    pet(29, 3480, 3840, "img29",  2880, 3705, Picture::Bug,   "Bug"),
     egg(30, 4560, 3840, "imgEgg5", 3960, 3700, Picture::EggInsects, 4, "Insects egg"),
-    pet(31, 6000, 2880, "img31",  5400, 2700, Picture::Alien, "Alien", "green alien"),
+    pet(31, 6000, 2880, "img31",  5400, 2700, Picture::Alien, "Alien"),
     egg(32, 7080, 3840, "imgEgg6", 6480, 3720, Picture::EggMisc, 5, "Misc. egg"),
-    pet(33, 6000, 3360, "img33",  5400, 3200, Picture::Blue,  "Blue",  "blue monster"),
-    pet(34, 7080, 3360, "img34",  6480, 3200, Picture::Sq,    "Sq",    "squirrel with goggles"),
-    pet(35, 6000, 3840, "img35",  5400, 3700, Picture::Omeba, "Omeba", "amoeba"),
-    pet(36, 7080, 2880, "img36",  6480, 2640, Picture::Worm,  "Worm",  "pink worm"),
+    pet(33, 6000, 3360, "img33",  5400, 3200, Picture::Blue,  "Blue"),
+    pet(34, 7080, 3360, "img34",  6480, 3200, Picture::Sq,    "Sq"),
+    pet(35, 6000, 3840, "img35",  5400, 3700, Picture::Omeba, "Omeba"),
+    pet(36, 7080, 2880, "img36",  6480, 2640, Picture::Worm,  "Worm"),
 }};
 // clang-format on
+
+constexpr bool isAnimal(const char *value)
+{
+    for (const Animals::Animal &animal : Animals::animals) {
+        if (std::string_view(animal.value.data(), std::size_t(animal.value.size())) == value)
+            return true;
+    }
+    return false;
+}
 
 constexpr bool consistent()
 {
@@ -90,11 +101,21 @@ constexpr bool consistent()
         const Option &option = options[i];
         if (option.number != int(i) + 1 || (option.animal == nullptr) == (option.eggRow == noEgg))
             return false;
+        if (option.animal && !isAnimal(option.animal))
+            return false;
         if (option.eggRow != noEgg && EggTable::rows.at(option.eggRow).option != option.number)
             return false;
     }
     return true;
 }
 static_assert(consistent(), "options in number order, each a pet or an egg of its own row");
+
+// What the option's picture shows, for screen readers.
+inline const char *description(const Option &option)
+{
+    if (option.animal)
+        return Animals::find(QLatin1String(option.animal))->description;
+    return option.eggDescription;
+}
 
 } // namespace PetOptions

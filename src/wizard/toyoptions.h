@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/pictures.h"
+#include "pet/toys.h"
 
 #include <array>
 
 // The six options of the toy choice page with their labels and pictures (twips inside the
-// frame) and the "Toy" value each one stores.
+// frame), each standing for one toy.
 namespace ToyOptions {
 
 struct Option {
@@ -18,9 +18,7 @@ struct Option {
     int labelTop;
     int pictureLeft;
     int pictureTop;
-    Picture picture;
-    const char *toy;
-    const char *description;
+    const Toys::Toy *toy;
 };
 
 constexpr int optionSize = 250;
@@ -31,17 +29,17 @@ constexpr int pictureSize = 480;
 // clang-format off
 constexpr std::array<Option, 6> options{{
     {1, 1080,  480, "Black ball for those pool players.",         240,  960,  240,  240,
-     Picture::EightBall,     "Eight", "black eight ball"},
+     &Toys::of("Eight")},
     {2, 4200,  480, "Toy plane for the budding pilots",           3360,  960, 3360,  240,
-     Picture::Plane,         "Plane", "toy plane"},
+     &Toys::of("Plane")},
     {3, 1080, 1800, "Blocks for the younger pets.",               240, 2280,  240, 1560,
-     Picture::AlphabetBlock, "Cube",  "alphabet blocks"},
+     &Toys::of("Cube")},
     {4, 4200, 1800, "Dice for the pets that like a game.",        3360, 2160, 3360, 1560,
-     Picture::Die,           "Dice",  "dice"},
+     &Toys::of("Dice")},
     {5, 1080, 3120, "Marbels for those in it for fun.",           240, 3600,  120, 3000,
-     Picture::MarbleBag,     "Marb",  "bag of marbles"},
+     &Toys::of("Marb")},
     {6, 4200, 3120, "This is for the naughty pet in all of us.",  3360, 3600, 3360, 2880,
-     Picture::Bomb,          "Bomb",  "bomb"},
+     &Toys::of("Bomb")},
 }};
 // clang-format on
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/wizardwindows.h"
 
+#include "toolkit/windownames.h"
 #include "toolkit/windowregistry.h"
 #include "wizard/frmnext.h"
 #include "wizard/frmnext2.h"
@@ -8,7 +9,7 @@
 
 void registerWizardWindows(WindowRegistry &windows)
 {
-    windows.registerForm(QStringLiteral("frmNext"), [](Program &p) { return new FrmNext(p); });
-    windows.registerForm(QStringLiteral("frmNext2"), [](Program &p) { return new FrmNext2(p); });
-    windows.registerForm(QStringLiteral("frmNext3"), [](Program &p) { return new FrmNext3(p); });
+    windows.registerForm(WindowNames::frmNext, [](Program &p) { return new FrmNext(p); });
+    windows.registerForm(WindowNames::frmNext2, [](Program &p) { return new FrmNext2(p); });
+    windows.registerForm(WindowNames::frmNext3, [](Program &p) { return new FrmNext3(p); });
 }

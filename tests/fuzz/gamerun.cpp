@@ -4,6 +4,7 @@
 #include "manualclock.h"
 #include "recordingalerts.h"
 
+#include "pet/pet.h"
 #include "record/petrecord.h"
 #include "startup/startprogram.h"
 #include "toolkit/form.h"
@@ -76,8 +77,9 @@ void runGameOnSettings(const QByteArray &settings)
     PetRecord record(path);
     {
         Program program(record, clock, alerts);
+        Pet pet(program);
         WindowRegistry &windows = program.windows();
-        registerWindows(windows);
+        registerWindows(windows, pet);
         // The blocks game stops the pet window's schedule when it loads, so the pet window
         // comes last and its schedule runs through the cycle below.
         QStringList names = designWindowNames();
@@ -87,7 +89,7 @@ void runGameOnSettings(const QByteArray &settings)
                 windows.load(name);
         }
         settle();
-        StartProgram(program);
+        StartProgram(program, pet);
         settle();
         // The care buttons also answer on an erased record or after the program ended.
         auto pressCareButtons = [&] {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recordrun.h"
 
-#include "petwindow/petpictures.h"
-#include "petwindow/toygames.h"
+#include "pet/animals.h"
+#include "pet/toys.h"
 #include "record/counter.h"
 #include "record/inidocument.h"
 #include "record/petrecord.h"
+#include "record/recordkeys.h"
 #include "toolkit/displaytext.h"
 #include "windows/petstatistics.h"
 #include "wizard/eggtable.h"
@@ -19,10 +20,10 @@
 
 namespace {
 
-const char *const petKeys[] = {
-    "Done",        "intCounter1", "intCounter2", "intCounter3", "intCounter4", "intCounter5",
-    "intCounter6", "Install",     "Feed",        "Clean",       "Play",        "Sick",
-    "Animal",      "Toy",         "Sex",         "Name",        "Your Name",   "Country"};
+using namespace RecordKeys;
+const QLatin1StringView petKeys[] = {done,       unusedCounter, neglect, dirtyPen, weight,    turn,
+                                     eggCounter, install,       feed,    clean,    play,      sick,
+                                     animal,     toy,           sex,     name,     ownerName, town};
 
 void require(bool rule, const char *what)
 {
@@ -70,24 +71,23 @@ void readName(const QString &text)
 void readEggs(int16_t counter)
 {
     for (int row = 0; row < int(EggTable::rows.size()); ++row)
-        require(
-            PetPictures::pictureFor(QLatin1StringView(EggTable::animal(row, counter))).has_value(),
-            "an egg gives a pet with a picture");
+        require(Animals::find(QLatin1StringView(EggTable::animal(row, counter))) != nullptr,
+                "an egg gives one of the pets");
 }
 
 // Every value read by what reads it in the game.
 template <class Get>
 void readRecord(const Get &get)
 {
-    for (const char *key : {"intCounter1", "intCounter2", "intCounter3", "intCounter5"})
+    for (QLatin1StringView key : {unusedCounter, neglect, dirtyPen, turn})
         readCounter(get(key));
-    readWeight(readCounter(get("intCounter4")));
-    readEggs(readCounter(get("intCounter6")));
-    readInstall(get("Install"));
-    for (const char *key : {"Name", "Your Name", "Country", "Feed", "Clean", "Play", "Sick"})
+    readWeight(readCounter(get(weight)));
+    readEggs(readCounter(get(eggCounter)));
+    readInstall(get(install));
+    for (QLatin1StringView key : {name, ownerName, town, feed, clean, play, sick})
         readName(get(key));
-    [[maybe_unused]] const std::optional<Picture> picture = PetPictures::pictureFor(get("Animal"));
-    [[maybe_unused]] const QString game = ToyGames::windowFor(get("Toy"));
+    [[maybe_unused]] const Animals::Animal *pet = Animals::find(get(animal));
+    [[maybe_unused]] const Toys::Toy *plaything = Toys::find(get(toy));
 }
 
 // One text through every reader, whatever key it would stand under.
@@ -98,8 +98,8 @@ void readAny(const QString &text)
     readEggs(counter);
     readInstall(text);
     readName(text);
-    [[maybe_unused]] const std::optional<Picture> picture = PetPictures::pictureFor(text);
-    [[maybe_unused]] const QString game = ToyGames::windowFor(text);
+    [[maybe_unused]] const Animals::Animal *pet = Animals::find(text);
+    [[maybe_unused]] const Toys::Toy *plaything = Toys::find(text);
 }
 
 // A key and a value taken from the input, so that the fuzzer steers what is saved.
@@ -109,7 +109,7 @@ std::pair<QString, QString> changeFrom(const QByteArray &input)
     const QByteArray tail = input.mid(cut);
     QString key = QString::fromUtf8(tail.left(12));
     if (key.isEmpty())
-        key = QLatin1StringView(petKeys[input.size() % std::size(petKeys)]);
+        key = petKeys[input.size() % std::size(petKeys)];
     // Raw UTF-16 as well, so that lone surrogates and NULs are saved too.
     const QString value =
         QString::fromUtf16(reinterpret_cast<const char16_t *>(tail.constData()), tail.size() / 2) +
@@ -121,15 +121,14 @@ void inMemory(const QByteArray &input)
 {
     IniDocument document(PetRecord::section());
     document.parse(input);
-    readRecord([&](const char *key) { return document.value(QLatin1StringView(key)); });
+    readRecord([&](QLatin1StringView stored) { return document.value(stored); });
 
     // Trimmed to the pet's own keys, a file keeps their values.
     IniDocument trimmed(PetRecord::section());
-    trimmed.parse(input, {16, [](const QString &key) { return key.size() < 8; }});
-    for (const char *key : petKeys) {
-        const QLatin1StringView name(key);
-        if (name.size() < 8)
-            require(trimmed.value(name) == document.value(name), "trimming keeps own values");
+    trimmed.parse(input, {16, [](const QString &own) { return own.size() < 8; }});
+    for (QLatin1StringView own : petKeys) {
+        if (own.size() < 8)
+            require(trimmed.value(own) == document.value(own), "trimming keeps own values");
     }
 
     // Written back unchanged, the file reads the same and writes the same again.
@@ -137,10 +136,8 @@ void inMemory(const QByteArray &input)
     IniDocument again(PetRecord::section());
     again.parse(written);
     require(again.toBytes() == written, "a written file writes back the same");
-    for (const char *key : petKeys) {
-        const QLatin1StringView name(key);
-        require(again.value(name) == document.value(name), "values survive a write");
-    }
+    for (QLatin1StringView stored : petKeys)
+        require(again.value(stored) == document.value(stored), "values survive a write");
 
     // A saved value reads back exactly, and no other value moves.
     const auto [key, value] = changeFrom(input);
@@ -150,10 +147,9 @@ void inMemory(const QByteArray &input)
     document.setValue(key, value);
     again.parse(document.toBytes());
     require(again.value(key) == value, "a saved value reads back");
-    for (const char *other : petKeys) {
-        const QLatin1StringView name(other);
-        if (name.compare(key, Qt::CaseInsensitive) != 0)
-            require(again.value(name) == document.value(name), "other values stay");
+    for (QLatin1StringView other : petKeys) {
+        if (other.compare(key, Qt::CaseInsensitive) != 0)
+            require(again.value(other) == document.value(other), "other values stay");
     }
 }
 
@@ -174,7 +170,7 @@ void onDisk(const QByteArray &input)
     const auto [key, value] = changeFrom(input);
     {
         PetRecord record(path);
-        readRecord([&](const char *name) { return record.get(QLatin1StringView(name)); });
+        readRecord([&](QLatin1StringView stored) { return record.get(stored); });
         require(record.save(key, value), "a save on a writable disk succeeds");
         require(record.get(key) == value, "a save reads back at once");
     }

@@ -28,7 +28,7 @@ inline FrmMain *petWindow(TestProgram &t)
 inline Form *openGame(TestProgram &t, const QString &window)
 {
     t.windows().show(QStringLiteral("frmMain"));
-    petWindow(t)->setNeed(playRequest);
+    t.pet().setNeed(playRequest);
     petWindow(t)->cmdPlay_Click();
     return t.windows().find(window);
 }

@@ -24,7 +24,7 @@ QLineEdit *answerBox(Form *game)
 
 bool petTimerRuns(TestProgram &t, const char *name)
 {
-    return petWindow(t)->findChild<Timer *>(QLatin1String(name))->isEnabled();
+    return t.pet().findChild<Timer *>(QLatin1String(name))->isEnabled();
 }
 
 } // namespace
@@ -131,14 +131,14 @@ private slots:
         t.alerts().whileWaiting = [&](const QString &) {
             whileWaiting << QStringLiteral("done %1, need %2")
                                 .arg(button(game, QStringLiteral("cmdDone"))->isEnabled())
-                                .arg(petWindow(t)->need());
+                                .arg(t.pet().need());
         };
         click(game, QStringLiteral("cmdFinish"));
         QCOMPARE(t.alerts().messages, QStringList({right ? QStringLiteral("Correct!!")
                                                          : QStringLiteral("Wrong Answer")}));
         QCOMPARE(whileWaiting, QStringList({"done 0, need " + playRequest}));
         QVERIFY(button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(petWindow(t)->need(), right ? QString() : playRequest);
+        QCOMPARE(t.pet().need(), right ? QString() : playRequest);
     }
 
     // FINISH during the display is wrong and enables DONE; the display runs on, and the
@@ -152,7 +152,7 @@ private slots:
         click(game, QStringLiteral("cmdFinish"));
         QCOMPARE(t.alerts().messages, QStringList({"Wrong Answer"}));
         QVERIFY(button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(petWindow(t)->need(), playRequest);
+        QCOMPARE(t.pet().need(), playRequest);
         t.clock().advance(2500);
         QCOMPARE(visibleBlocks(game), QStringLiteral("ABCDEF"));
         QVERIFY(answerBox(game)->isEnabled());
@@ -161,7 +161,7 @@ private slots:
         QTest::keyClicks(answerBox(game), QStringLiteral("D"));
         click(game, QStringLiteral("cmdFinish"));
         QCOMPARE(t.alerts().messages, QStringList({"Wrong Answer", "Wrong Answer", "Correct!!"}));
-        QCOMPARE(petWindow(t)->need(), QString());
+        QCOMPARE(t.pet().need(), QString());
         click(game, QStringLiteral("cmdDone"));
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")), QStringLiteral("5"));
     }
@@ -182,9 +182,9 @@ private slots:
         Form *game = playUntilAnswering(t);
         QVERIFY(!petTimerRuns(t, "timCounter"));
         QVERIFY(!petTimerRuns(t, "timMover"));
-        const QPoint standing = petWindow(t)->petPosition();
+        const QPoint standing = t.pet().position();
         t.clock().advance(10000);
-        QCOMPARE(petWindow(t)->petPosition(), standing);
+        QCOMPARE(t.pet().position(), standing);
 
         if (byDone) {
             QTest::keyClicks(answerBox(game), QStringLiteral("AECFDB"));
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(petTimerRuns(t, "timCounter"));
         QVERIFY(petTimerRuns(t, "timMover"));
         t.clock().advance(1000);
-        QVERIFY(petWindow(t)->petPosition() != standing);
+        QVERIFY(t.pet().position() != standing);
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")),
                  byDone ? QStringLiteral("2") : QStringLiteral("1"));
     }
@@ -218,7 +218,7 @@ private slots:
         game = openGame(t, QStringLiteral("frmBlocks"));
         QCOMPARE(visibleBlocks(game), QString());
         QVERIFY(!answerBox(game)->isEnabled());
-        QCOMPARE(t.program().counters().turn, 2);
+        QCOMPARE(t.pet().counters().turn, 2);
     }
 
     // With a turn outside 1 to 6, START shows FINISH but no block, and FINISH does nothing.

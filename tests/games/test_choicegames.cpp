@@ -3,6 +3,7 @@
 
 #include "toolkit/twips.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 namespace {
@@ -101,7 +102,7 @@ private slots:
         click(game, control);
         QCOMPARE(t.alerts().messages, QStringList({message}));
         QVERIFY(button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(petWindow(t)->need(), wins ? QString() : playRequest);
+        QCOMPARE(t.pet().need(), wins ? QString() : playRequest);
     }
 
     void startMakesChoicesUsable_data()
@@ -111,8 +112,9 @@ private slots:
             QTest::newRow(games[i].row) << i;
     }
 
-    // Before START the choices take no clicks and the picture is hidden; START shows the
-    // picture and makes every choice usable, and a second START changes nothing.
+    // Before START the choices take no clicks, neither from the mouse nor through a screen
+    // reader's press action, and the picture is hidden; START shows the picture and makes every
+    // choice usable, and a second START changes nothing.
     void startMakesChoicesUsable()
     {
         QFETCH(int, index);
@@ -122,8 +124,14 @@ private slots:
         QWidget *picture = game.picture ? form->findChild<QWidget *>(game.picture) : nullptr;
         if (picture)
             QVERIFY(!picture->isVisible());
-        for (const auto &[control, choice] : game.choices)
+        for (const auto &[control, choice] : game.choices) {
             click(form, control);
+            QAccessibleActionInterface *actions =
+                QAccessible::queryAccessibleInterface(form->findChild<QWidget *>(control))
+                    ->actionInterface();
+            QVERIFY(actions);
+            actions->doAction(QAccessibleActionInterface::pressAction());
+        }
         QCOMPARE(t.alerts().messages, QStringList());
 
         click(form, QStringLiteral("cmdStart"));
@@ -137,8 +145,13 @@ private slots:
             click(form, control);
             expected << (winnersByTurn[2].contains(choice) ? game.win : game.loss);
         }
+        const auto &[firstControl, firstChoice] = game.choices.first();
+        QAccessible::queryAccessibleInterface(form->findChild<QWidget *>(firstControl))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        expected << (winnersByTurn[2].contains(firstChoice) ? game.win : game.loss);
         QCOMPARE(t.alerts().messages, expected);
-        QCOMPARE(petWindow(t)->need(), QString());
+        QCOMPARE(t.pet().need(), QString());
     }
 
     void choicesAtTheirPlaces_data()
@@ -223,12 +236,12 @@ private slots:
         QCOMPARE(explosionsShown(), 0);
         click(game, QStringLiteral("cmdStart"));
         click(game, QStringLiteral("imgRed"));
-        QCOMPARE(petWindow(t)->need(), playRequest);
+        QCOMPARE(t.pet().need(), playRequest);
         click(game, QStringLiteral("imgBlue"));
         QCOMPARE(seen, QStringList({"BOOOOOMB: 6 explosions, done 0",
                                     "You Stopped the Bombs: 6 explosions, done 1"}));
         QCOMPARE(explosionsShown(), 6);
-        QCOMPARE(petWindow(t)->need(), QString());
+        QCOMPARE(t.pet().need(), QString());
 
         game->close();
         t.settle();

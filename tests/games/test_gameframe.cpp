@@ -113,7 +113,7 @@ private slots:
         QFETCH(int, losingNumber);
         TestProgram t(petWithToy(QStringLiteral("Dice"), stored));
         Form *game = openGame(t, QStringLiteral("frmDie"));
-        QCOMPARE(t.program().counters().turn, playedTurn);
+        QCOMPARE(t.pet().counters().turn, playedTurn);
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")), storedAfterLoad);
 
         click(game, QStringLiteral("cmdStart"));
@@ -134,7 +134,7 @@ private slots:
         QList<int> played;
         for (int game = 0; game < 7; ++game) {
             Form *die = openGame(t, QStringLiteral("frmDie"));
-            played << t.program().counters().turn;
+            played << t.pet().counters().turn;
             click(die, QStringLiteral("cmdStart"));
             click(die, QStringLiteral("lbl1"));
             click(die, QStringLiteral("cmdDone"));
@@ -157,7 +157,7 @@ private slots:
         game = openGame(t, QStringLiteral("frmDie"));
         click(game, QStringLiteral("cmdStart"));
         click(game, QStringLiteral("lbl2"));
-        QCOMPARE(petWindow(t)->need(), QString());
+        QCOMPARE(t.pet().need(), QString());
         game->close();
         t.settle();
         QVERIFY(!t.windows().find(QStringLiteral("frmDie")));
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")), QStringLiteral("4"));
 
         game = openGame(t, QStringLiteral("frmDie"));
-        QCOMPARE(t.program().counters().turn, 4);
+        QCOMPARE(t.pet().counters().turn, 4);
         QVERIFY(!button(game, QStringLiteral("cmdDone"))->isEnabled());
     }
 
@@ -182,9 +182,8 @@ private slots:
 
         QStringList whileWaiting;
         t.alerts().whileWaiting = [&](const QString &) {
-            whileWaiting << QStringLiteral("done %1, need %2")
-                                .arg(cmdDone->isEnabled())
-                                .arg(petWindow(t)->need());
+            whileWaiting
+                << QStringLiteral("done %1, need %2").arg(cmdDone->isEnabled()).arg(t.pet().need());
         };
         click(game, QStringLiteral("cmdStart"));
         QVERIFY(!cmdDone->isEnabled());
@@ -192,7 +191,7 @@ private slots:
         QCOMPARE(t.alerts().messages, QStringList({"Good Guess!!!"}));
         QCOMPARE(whileWaiting, QStringList({"done 0, need " + playRequest}));
         QVERIFY(cmdDone->isEnabled());
-        QCOMPARE(petWindow(t)->need(), QString());
+        QCOMPARE(t.pet().need(), QString());
     }
 
     // A game closed while its result waits (the pet's death closes every window) does
@@ -209,7 +208,7 @@ private slots:
         QPointer<Form> watched = game;
         click(game, QStringLiteral("lbl1"));
         QVERIFY(!watched);
-        QCOMPARE(petWindow(t)->need(), playRequest);
+        QCOMPARE(t.pet().need(), playRequest);
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")), QStringLiteral("1"));
     }
 
@@ -238,12 +237,12 @@ private slots:
         QFETCH(QString, need);
         TestProgram t(petWithToy(QStringLiteral("Dice"), QStringLiteral("2")));
         Form *game = openGame(t, QStringLiteral("frmDie"));
-        petWindow(t)->setNeed(need);
+        t.pet().setNeed(need);
         click(game, QStringLiteral("cmdStart"));
         click(game, QStringLiteral("lbl1"));
-        QCOMPARE(petWindow(t)->need(), need);
+        QCOMPARE(t.pet().need(), need);
         click(game, QStringLiteral("lbl5"));
-        QCOMPARE(petWindow(t)->need(), QString());
+        QCOMPARE(t.pet().need(), QString());
         QCOMPARE(t.alerts().messages, QStringList({"Wrong Guess", "Good Guess!!!"}));
     }
 
@@ -257,7 +256,7 @@ private slots:
             click(game, QStringLiteral("lbl%1").arg(n));
         QCOMPARE(t.alerts().messages, QStringList());
         QVERIFY(!button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(petWindow(t)->need(), playRequest);
+        QCOMPARE(t.pet().need(), playRequest);
     }
 
     void turnOutsideCycle_data()
@@ -281,7 +280,7 @@ private slots:
             click(game, QStringLiteral("lbl%1").arg(n));
         QCOMPARE(t.alerts().messages, QStringList());
         QVERIFY(!button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(petWindow(t)->need(), playRequest);
+        QCOMPARE(t.pet().need(), playRequest);
         game->close();
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")), stored);
     }

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "boxscript.h"
 #include "testprogram.h"
 
 #include "petwindow/frmmain.h"
 #include "startup/startprogram.h"
+#include "toolkit/focusmark.h"
 #include "toolkit/form.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -71,6 +75,52 @@ bool tabTo(Form *window, const QString &name)
     return false;
 }
 
+// The ring around the window's focused control, when one shows.
+QFocusFrame *shownMark(Form *window)
+{
+    for (auto *mark : window->findChildren<QFocusFrame *>()) {
+        if (mark->isVisibleTo(window))
+            return mark;
+    }
+    return nullptr;
+}
+
+// How far the ring stands out where it is drawn: the share of its pixels that keep at
+// least 3:1 to what the same pixels show without it, and the contrast most of them reach.
+struct RingContrast {
+    double shareAtLeast3 = 0;
+    double median = 0;
+};
+RingContrast ringContrast(Form *window, QWidget *control)
+{
+    const QImage without = window->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QFocusFrame *mark = shownMark(window);
+    const QImage with = window->grab().toImage();
+    if (!mark || mark->widget() != control)
+        return {};
+    const qreal ratio = with.devicePixelRatio();
+    const QRect outer = mark->geometry();
+    const int ring = FocusMark::ringWidth;
+    const QRect inner = outer.adjusted(ring, ring, -ring, -ring);
+    QList<double> contrasts;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            const QPoint pixel(int(x * ratio), int(y * ratio));
+            if (inner.contains(x, y) || !with.rect().contains(pixel))
+                continue;
+            contrasts.append(
+                FocusMark::contrast(with.pixelColor(pixel), without.pixelColor(pixel)));
+        }
+    }
+    if (contrasts.isEmpty())
+        return {};
+    std::sort(contrasts.begin(), contrasts.end());
+    const auto strong =
+        std::count_if(contrasts.cbegin(), contrasts.cend(), [](double c) { return c >= 3.0; });
+    return {double(strong) / double(contrasts.size()), contrasts[contrasts.size() / 2]};
+}
+
 QString accessibleName(QWidget *widget)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -89,7 +139,7 @@ private slots:
     void adoptionWithoutMouse()
     {
         TestProgram t;
-        StartProgram(t.program());
+        StartProgram(t.program(), t.pet());
         t.settle();
         t.clock().advance(100);
         t.settle();
@@ -147,7 +197,7 @@ private slots:
     {
         TestProgram t(adopted);
         auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
-        pet->setNeed(QStringLiteral("Please play with me!"));
+        t.pet().setNeed(QStringLiteral("Please play with me!"));
         QVERIFY(tabTo(pet, QStringLiteral("cmdPlay")));
         press(pet, Qt::Key_Space);
         Form *game = t.windows().find(QStringLiteral("frmDie"));
@@ -184,23 +234,201 @@ private slots:
         // Every control enabled, so that Tab stops at each.
         for (QWidget *control : form->clientArea()->findChildren<QWidget *>())
             control->setEnabled(true);
-        QWidget *first = focused(form);
-        QWidget *previous = first;
+        // One round of Tab, from wherever the window opens its focus.
+        QList<QWidget *> round{focused(form)};
         for (int step = 0; step < 200; ++step) {
             press(form, Qt::Key_Tab);
-            QWidget *current = focused(form);
-            if (current == first)
-                return;
-            const QPoint a = previous->mapTo(form, QPoint(0, 0));
-            const QPoint b = current->mapTo(form, QPoint(0, 0));
-            const int rowReach = std::max(previous->height(), 2) / 2;
+            if (focused(form) == round.first())
+                break;
+            round.append(focused(form));
+        }
+        QVERIFY2(focused(form) == round.first(), "the focus chain never came round");
+        // The round begins at the top left of the page, wherever the focus stood.
+        const auto topLeft = [form](const QWidget *w) { return w->mapTo(form, QPoint(0, 0)); };
+        const auto start = std::min_element(round.cbegin(), round.cend(), [&](auto *a, auto *b) {
+            return std::pair(topLeft(a).y(), topLeft(a).x()) <
+                   std::pair(topLeft(b).y(), topLeft(b).x());
+        });
+        std::rotate(round.begin(), round.begin() + (start - round.cbegin()), round.end());
+        for (qsizetype i = 1; i < round.size(); ++i) {
+            const QPoint a = topLeft(round[i - 1]);
+            const QPoint b = topLeft(round[i]);
+            const int rowReach = std::max(round[i - 1]->height(), 2) / 2;
             const bool sameRow = std::abs(b.y() - a.y()) <= rowReach;
             QVERIFY2(sameRow ? b.x() > a.x() : b.y() > a.y(),
                      qPrintable(QStringLiteral("%1 comes after %2")
-                                    .arg(current->objectName(), previous->objectName())));
-            previous = current;
+                                    .arg(round[i]->objectName(), round[i - 1]->objectName())));
         }
-        QFAIL("the focus chain never came round");
+    }
+
+    // A window opens with its first control focused and marked; the reset window opens on
+    // Cancel, so that one keypress cannot give the pet up.
+    void firstControlFocused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        const QList<std::pair<const char *, const char *>> rows{
+            {"frmNext", "opt1"},          {"frmNext2", "opt1"},      {"frmNext3", "txtName"},
+            {"frmMain", "cmdFeed"},       {"frmPetstats", "txtAge"}, {"frmReset", "cmdExit"},
+            {"frmAbout", "txtEmail"},     {"frmInt", "cmdExit"},     {"frmDie", "cmdStart"},
+            {"frmEightball", "cmdStart"}, {"frmBomb", "cmdStart"},   {"frmBlocks", "cmdStart"}};
+        for (const auto &[window, control] : rows)
+            QTest::newRow(window) << QString::fromLatin1(window) << QString::fromLatin1(control);
+    }
+    void firstControlFocused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        TestProgram t(adopted);
+        Form *form = t.windows().show(window);
+        QCOMPARE(focused(form)->objectName(), control);
+        QFocusFrame *mark = shownMark(form);
+        QVERIFY(mark);
+        QCOMPARE(mark->widget(), form->focusWidget());
+    }
+
+    // After a message box, the control that pressed it shows its mark again.
+    void markBackAfterMessage()
+    {
+        TestProgram t(adopted);
+        t.alerts().realBoxes = true;
+        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        QVERIFY(tabTo(pet, QStringLiteral("cmdClean")));
+        BoxScript boxes;
+        // The desktop makes the box active while it stands, and the pet window after.
+        boxes.expect(QStringLiteral("I dont need to be cleaned."), [pet] {
+            QApplication::setActiveWindow(QApplication::activeModalWidget());
+            QVERIFY(!shownMark(pet));
+        });
+        press(pet, Qt::Key_Space);
+        QVERIFY(boxes.done());
+        QCOMPARE(focused(pet)->objectName(), QStringLiteral("cmdClean"));
+        QFocusFrame *mark = shownMark(pet);
+        QVERIFY(mark);
+        QCOMPARE(mark->widget()->objectName(), QStringLiteral("cmdClean"));
+    }
+
+    // Every focus mark stands out at least 3:1 from what it covers, drawn outside its control:
+    // around the thinnest wire too.
+    void marksStandOut_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name :
+             {"frmNext", "frmNext2", "frmNext3", "frmMain", "frmPetstats", "frmReset", "frmAbout",
+              "frmInt", "frmDie", "frmEightball", "frmMarbels", "frmPlane", "frmBomb", "frmBlocks"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void marksStandOut()
+    {
+        QFETCH(QString, window);
+        TestProgram t(adopted);
+        Form *form = t.windows().show(window);
+        if (auto *start = form->findChild<QAbstractButton *>(QStringLiteral("cmdStart")))
+            start->click();
+        for (QWidget *control : form->clientArea()->findChildren<QWidget *>())
+            control->setEnabled(true);
+        focused(form);
+        int marked = 0;
+        for (QWidget *control : form->clientArea()->findChildren<QWidget *>()) {
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisible())
+                continue;
+            form->setFocus();
+            const RingContrast contrast = ringContrast(form, control);
+            QVERIFY2(contrast.shareAtLeast3 >= 0.9 && contrast.median >= 3.0,
+                     qPrintable(QStringLiteral("%1: %2 of the ring at 3:1, median %3")
+                                    .arg(control->objectName())
+                                    .arg(contrast.shareAtLeast3)
+                                    .arg(contrast.median)));
+            // The ring lies wholly outside the control.
+            const QRect around(control->mapTo(form, QPoint(0, 0)), control->size());
+            QCOMPARE(shownMark(form)->geometry(),
+                     around.adjusted(-FocusMark::ringWidth - FocusMark::gap,
+                                     -FocusMark::ringWidth - FocusMark::gap,
+                                     FocusMark::ringWidth + FocusMark::gap,
+                                     FocusMark::ringWidth + FocusMark::gap));
+            ++marked;
+        }
+        QVERIFY(marked > 0);
+    }
+
+    // The pet window keeps its focus across a trip to a side window or a game, although the
+    // desktop may make the hidden window active meanwhile, which moves Qt's focus on.
+    void focusKeptAcrossTrips_data()
+    {
+        QTest::addColumn<QString>("menuItem"); // empty: the play button opens the game
+        QTest::addColumn<QString>("window");
+        QTest::newRow("statistics") << "mnuPetstat"
+                                    << "frmPetstats";
+        QTest::newRow("help") << "intInt"
+                              << "frmHelp";
+        QTest::newRow("reset") << "mnuResetpet"
+                               << "frmReset";
+        QTest::newRow("about") << "mnuAboutMox"
+                               << "frmAbout";
+        QTest::newRow("game") << ""
+                              << "frmDie";
+    }
+    void focusKeptAcrossTrips()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, window);
+        TestProgram t(adopted);
+        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        const QString start =
+            menuItem.isEmpty() ? QStringLiteral("cmdPlay") : QStringLiteral("cmdClean");
+        QVERIFY(tabTo(pet, start));
+        for (int trip = 0; trip < 3; ++trip) {
+            if (menuItem.isEmpty()) {
+                t.pet().setNeed(QStringLiteral("Please play with me!"));
+                press(pet, Qt::Key_Return);
+            } else {
+                pet->findChild<QAction *>(menuItem)->trigger();
+            }
+            Form *side = t.windows().find(window);
+            QVERIFY(side && side->isVisible());
+            QApplication::setActiveWindow(pet);
+            press(side, Qt::Key_Escape);
+            t.settle();
+            QVERIFY(pet->isVisible());
+            QCOMPARE(focused(pet)->objectName(), start);
+        }
+    }
+
+    // Each group of options is one stop of Tab, where it stands in the page's reading; the
+    // stop is the chosen option.
+    void optionGroupOneStop_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("details, none chosen")
+            << "frmNext3"
+            << "" << QStringList{"txtName", "optMale", "txtNamey", "txtCountry", "cmdBack"};
+        QTest::newRow("details, female")
+            << "frmNext3"
+            << "optFemale"
+            << QStringList{"txtName", "optFemale", "txtNamey", "txtCountry", "cmdBack"};
+        QTest::newRow("pets") << "frmNext"
+                              << "" << QStringList{"opt1", "cmdForward", "cmdExit"};
+        QTest::newRow("pets, worm") << "frmNext"
+                                    << "opt36" << QStringList{"opt36", "cmdForward", "cmdExit"};
+        QTest::newRow("toys") << "frmNext2"
+                              << "" << QStringList{"opt1", "cmdBack", "cmdForward"};
+    }
+    void optionGroupOneStop()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, tabs);
+        TestProgram t;
+        Form *form = t.windows().show(window);
+        if (!chosen.isEmpty())
+            QTest::mouseClick(form->findChild<QRadioButton *>(chosen), Qt::LeftButton);
+        form->findChild<QWidget *>(tabs.first())->setFocus(Qt::TabFocusReason);
+        for (const QString &expected : tabs) {
+            QCOMPARE(focused(form)->objectName(), expected);
+            press(form, Qt::Key_Tab);
+        }
     }
 
     // Escape does what the close box does in side and game windows, and nothing in the pet

@@ -4,6 +4,7 @@
 #include "manualclock.h"
 #include "recordingalerts.h"
 
+#include "pet/pet.h"
 #include "petwindow/petwindows.h"
 #include "record/petrecord.h"
 #include "toolkit/form.h"
@@ -32,8 +33,9 @@ struct BareProgram {
     explicit BareProgram(const QStringList &lines)
         : record(dir.filePath(QStringLiteral("pet.ini")))
         , program(record, clock, alerts)
+        , pet(program)
     {
-        registerPetWindows(program.windows());
+        registerPetWindows(program.windows(), pet);
         for (const QString &line : lines) {
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             record.save(line.left(equals), line.mid(equals + 1));
@@ -49,6 +51,7 @@ struct BareProgram {
     RecordingAlerts alerts;
     PetRecord record;
     Program program;
+    Pet pet;
 };
 
 // The record the wizard leaves for a pet, with the four request sentences.

@@ -80,16 +80,16 @@ private slots:
         QFETCH(int, weight);
         TestProgram t(adoptedPet({QStringLiteral("intCounter4=5"), QStringLiteral("Toy=")}));
         auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
-        window->stopScheduleAndWalk();
-        window->setNeed(before);
+        t.pet().stopClockwork();
+        t.pet().setNeed(before);
         const QByteArray record = fileContents(t.settingsFile());
         QString waiting;
-        t.alerts().whileWaiting = [&](const QString &) { waiting = window->need(); };
+        t.alerts().whileWaiting = [&](const QString &) { waiting = t.pet().need(); };
 
         click(window, button);
         QCOMPARE(t.alerts().messages, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(waiting, labelWhileWaiting);
-        QCOMPARE(window->need(), after);
+        QCOMPARE(t.pet().need(), after);
         QCOMPARE(t.record().get(QStringLiteral("intCounter4")), QString::number(weight));
         if (weight == 5)
             QCOMPARE(fileContents(t.settingsFile()), record);
@@ -104,7 +104,7 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
             for (int feeding = 0; feeding < 2; ++feeding) {
-                window->setNeed(feedText);
+                t.pet().setNeed(feedText);
                 click(window, QStringLiteral("cmdFeed"));
             }
             QCOMPARE(t.record().get(QStringLiteral("intCounter4")), QString::number(3 + 2 * run));
@@ -120,18 +120,18 @@ private slots:
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter4=1")}));
         auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
-        Timer *timFeed = window->findChild<Timer *>(QStringLiteral("timFeed"));
+        Timer *timFeed = t.pet().findChild<Timer *>(QStringLiteral("timFeed"));
         timFeed->setEnabled(true); // due at 17 s
         t.clock().advance(14000);
-        t.program().counters().schedule = 379; // the next tick, at 17.5 s, asks for cleaning
-        window->setNeed(feedText);
+        t.pet().counters().schedule = 379; // the next tick, at 17.5 s, asks for cleaning
+        t.pet().setNeed(feedText);
         t.alerts().whileWaiting = [&](const QString &) { t.clock().advance(3500); };
 
         click(window, QStringLiteral("cmdFeed"));
         QCOMPARE(t.alerts().messages, QStringList{QStringLiteral("Thank you I am full now!!")});
         QVERIFY(!timFeed->isEnabled());
         QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("10"));
-        QCOMPARE(window->need(), cleanText);
+        QCOMPARE(t.pet().need(), cleanText);
         QCOMPARE(t.alerts().beeps, 1);
         QCOMPARE(t.record().get(QStringLiteral("intCounter4")), QStringLiteral("2"));
     }
@@ -165,11 +165,11 @@ private slots:
                 p.addStandIn(QLatin1StringView(game));
         }
         auto *pet = static_cast<FrmMain *>(p.program.windows().show(QStringLiteral("frmMain")));
-        pet->setNeed(playText);
+        p.pet.setNeed(playText);
         click(pet, QStringLiteral("cmdPlay"));
 
         QVERIFY(p.alerts.messages.isEmpty());
-        QCOMPARE(pet->need(), playText);
+        QCOMPARE(p.pet.need(), playText);
         QStringList loaded = p.program.windows().loadedNames();
         loaded.sort();
         if (window.isEmpty()) {
@@ -208,12 +208,12 @@ private slots:
         QFETCH(QString, window);
         TestProgram t(adoptedPet({QStringLiteral("Toy=") + toy}));
         auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
-        pet->setNeed(playText);
+        t.pet().setNeed(playText);
         click(pet, QStringLiteral("cmdPlay"));
         const bool exists = t.windows().isRegistered(window);
         QCOMPARE(pet->isVisible(), !exists);
         QCOMPARE(t.windows().find(window) != nullptr, exists);
-        QCOMPARE(pet->need(), playText);
+        QCOMPARE(t.pet().need(), playText);
     }
 };
 

@@ -23,9 +23,9 @@ FrmMain *loadPet(TestProgram &t)
     return static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
 }
 
-Timer *timer(FrmMain *window, const QString &name)
+Timer *timer(TestProgram &t, const QString &name)
 {
-    return window->findChild<Timer *>(name);
+    return t.pet().findChild<Timer *>(name);
 }
 
 int16_t stored(TestProgram &t, const QString &key)
@@ -68,14 +68,14 @@ private slots:
             {1470, 70, feedText, QStringLiteral("timFeed")},
         };
         TestProgram t(adoptedPet({QStringLiteral("intCounter2=10")}));
-        FrmMain *window = loadPet(t);
+        loadPet(t);
         int postings = 0;
         auto row = rows.cbegin();
         for (int tick = 1; tick <= rows.last().tick; ++tick) {
             t.clock().advance(3500);
-            const QString posted = window->need();
+            const QString posted = t.pet().need();
             // The player answers at once, so no penalty ever counts.
-            window->setNeed(QString());
+            t.pet().setNeed(QString());
             if (!posted.isEmpty())
                 ++postings;
             QCOMPARE(t.alerts().beeps, postings);
@@ -83,10 +83,10 @@ private slots:
                 QVERIFY2(posted.isEmpty(), qPrintable(QString::number(tick)));
                 continue;
             }
-            QCOMPARE(t.program().counters().schedule, row->counter);
+            QCOMPARE(t.pet().counters().schedule, row->counter);
             QCOMPARE(posted, row->posted);
             if (!row->timer.isEmpty())
-                QVERIFY(timer(window, row->timer)->isEnabled());
+                QVERIFY(timer(t, row->timer)->isEnabled());
             ++row;
         }
         QCOMPARE(row, rows.cend());
@@ -124,11 +124,11 @@ private slots:
         QFETCH(bool, keepsRunning);
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=0")}));
-        FrmMain *window = loadPet(t);
-        window->stopScheduleAndWalk();
-        window->setNeed(standing);
-        Timer *needTimer = timer(window, timerName);
-        Timer *timFeed = timer(window, QStringLiteral("timFeed"));
+        loadPet(t);
+        t.pet().stopClockwork();
+        t.pet().setNeed(standing);
+        Timer *needTimer = timer(t, timerName);
+        Timer *timFeed = timer(t, QStringLiteral("timFeed"));
         needTimer->setEnabled(true);
         // The feed timer runs too, due just after this timer's tick, which stops it.
         if (needTimer != timFeed) {
@@ -139,7 +139,7 @@ private slots:
             t.clock().advance(interval);
         }
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(10 + penalty));
-        QCOMPARE(t.program().counters().neglect, int16_t(10 + penalty));
+        QCOMPARE(t.pet().counters().neglect, int16_t(10 + penalty));
         QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(dirtyStep));
         QVERIFY(!timFeed->isEnabled());
         QCOMPARE(needTimer->isEnabled(), keepsRunning);
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(10 + ticks * penalty));
         QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(ticks * dirtyStep));
 
-        window->setNeed(QString());
+        t.pet().setNeed(QString());
         needTimer->setEnabled(true);
         t.clock().advance(interval);
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(10 + ticks * penalty));
@@ -175,16 +175,16 @@ private slots:
         QFETCH(bool, sick);
         TestProgram t(adoptedPet(
             {QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=%1").arg(dirtyBefore)}));
-        FrmMain *window = loadPet(t);
-        window->stopScheduleAndWalk();
-        window->setNeed(cleanText);
-        timer(window, QStringLiteral("timClean"))->setEnabled(true);
+        loadPet(t);
+        t.pet().stopClockwork();
+        t.pet().setNeed(cleanText);
+        timer(t, QStringLiteral("timClean"))->setEnabled(true);
         t.clock().advance(17000);
         QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(dirtyBefore + 1));
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(sick ? 30 : 15));
-        QCOMPARE(window->need(), sick ? sickText : cleanText);
+        QCOMPARE(t.pet().need(), sick ? sickText : cleanText);
         QCOMPARE(t.alerts().beeps, sick ? 1 : 0);
-        QCOMPARE(timer(window, QStringLiteral("timSick"))->isEnabled(), sick);
+        QCOMPARE(timer(t, QStringLiteral("timSick"))->isEnabled(), sick);
     }
 
     // A sickness healed before the next clean tick is posted once more by that tick, which
@@ -194,22 +194,22 @@ private slots:
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=2")}));
         FrmMain *window = loadPet(t);
-        window->stopScheduleAndWalk();
-        window->setNeed(cleanText);
-        Timer *timClean = timer(window, QStringLiteral("timClean"));
+        t.pet().stopClockwork();
+        t.pet().setNeed(cleanText);
+        Timer *timClean = timer(t, QStringLiteral("timClean"));
         timClean->setEnabled(true);
         t.clock().advance(17000);
-        QCOMPARE(window->need(), sickText);
+        QCOMPARE(t.pet().need(), sickText);
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(30));
 
         window->findChild<QAbstractButton *>(QStringLiteral("cmdSick"))->click();
         QCOMPARE(t.alerts().messages, QStringList{QStringLiteral("I feel much better thanks")});
-        QCOMPARE(window->need(), QString());
+        QCOMPARE(t.pet().need(), QString());
 
         // Clean first: posts the sickness again (+15); then the sick timer sees it (+15).
         t.clock().advance(17000);
         QVERIFY(!timClean->isEnabled());
-        QCOMPARE(window->need(), sickText);
+        QCOMPARE(t.pet().need(), sickText);
         QCOMPARE(t.alerts().beeps, 2);
         QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(3));
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(60));
@@ -228,10 +228,10 @@ private slots:
         QFETCH(int, neglectBefore);
         QFETCH(bool, dies);
         TestProgram t(adoptedPet({QStringLiteral("intCounter2=%1").arg(neglectBefore)}));
-        FrmMain *window = loadPet(t);
-        window->stopScheduleAndWalk();
-        window->setNeed(playText);
-        timer(window, QStringLiteral("timPlay"))->setEnabled(true);
+        loadPet(t);
+        t.pet().stopClockwork();
+        t.pet().setNeed(playText);
+        timer(t, QStringLiteral("timPlay"))->setEnabled(true);
         t.clock().advance(38000);
         t.settle();
         QCOMPARE(t.alerts().messages, dies ? QStringList{deathText} : QStringList());
@@ -251,15 +251,15 @@ private slots:
         t.windows().registerForm(QStringLiteral("frmStandIn"),
                                  [](Program &p) { return new StandIn(p); });
         QPointer<FrmMain> window = loadPet(t);
-        window->setNeed(cleanText);
+        t.pet().setNeed(cleanText);
         for (const char *name : {"timClean", "timPlay", "timSick"})
-            timer(window, QLatin1StringView(name))->setEnabled(true);
+            timer(t, QLatin1StringView(name))->setEnabled(true);
         t.windows().hide(QStringLiteral("frmMain"));
         t.windows().show(QStringLiteral("frmStandIn"));
 
         QString needWhileWaiting;
         t.alerts().whileWaiting = [&](const QString &) {
-            needWhileWaiting = window->need();
+            needWhileWaiting = t.pet().need();
             t.clock().advance(10 * 60 * 1000);
         };
         t.clock().advance(17000);
@@ -268,15 +268,17 @@ private slots:
         QCOMPARE(needWhileWaiting, cleanText);
         QCOMPARE(t.alerts().beeps, 0);
         QVERIFY(window);
-        for (const Timer *each : window->findChildren<Timer *>())
+        QVERIFY(!t.pet().isAlive());
+        for (const Timer *each : t.pet().findChildren<Timer *>())
             QVERIFY2(!each->isEnabled(), qPrintable(each->objectName()));
-        QCOMPARE(t.windows().loadedCount(), 0);
         QFile file(t.settingsFile());
         if (file.open(QIODevice::ReadOnly))
             QCOMPARE(file.readAll().trimmed(), QByteArray());
         QCOMPARE(t.record().get(QStringLiteral("Name")), QString());
 
+        // The windows close once the tick that killed the pet has run to its end.
         t.settle();
+        QCOMPARE(t.windows().loadedCount(), 0);
         QVERIFY(!window);
         QVERIFY(t.ended());
         t.clock().advance(60 * 60 * 1000);

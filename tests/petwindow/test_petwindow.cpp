@@ -26,16 +26,17 @@ class TestPetWindow : public QObject
     Q_OBJECT
 
 private slots:
-    // Before its load the window has the design's caption and a client area of 4980 x 5250.
+    // Before its load the window has the design's caption and a client area of 4980 x 5250,
+    // and none of the pet's six timers runs.
     void design()
     {
         TestProgram t(adoptedPet());
-        FrmMain window(t.program());
+        FrmMain window(t.program(), t.pet());
         QCOMPARE(window.windowTitle(), QStringLiteral("Pets Name"));
         QCOMPARE(window.clientArea()->size(), QSize(twipsToPixels(4980), twipsToPixels(5250)));
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-        const QList<Timer *> timers = window.findChildren<Timer *>();
+        const QList<Timer *> timers = t.pet().findChildren<Timer *>();
         QCOMPARE(timers.size(), 6);
         for (const Timer *timer : timers)
             QVERIFY2(!timer->isEnabled(), qPrintable(timer->objectName()));
@@ -68,7 +69,7 @@ private slots:
             {QStringLiteral("timSick"), 17000, false},  {QStringLiteral("timMover"), 1000, true},
         };
         for (const auto &[name, interval, enabled] : timers) {
-            const Timer *timer = window->findChild<Timer *>(name);
+            const Timer *timer = t.pet().findChild<Timer *>(name);
             QVERIFY2(timer, qPrintable(name));
             QCOMPARE(timer->interval(), interval);
             QCOMPARE(timer->isEnabled(), enabled);
@@ -205,7 +206,7 @@ private slots:
         TestProgram t({QStringLiteral("Name=Rex")});
         auto *window = static_cast<FrmMain *>(t.windows().load(QStringLiteral("frmMain")));
         t.clock().advance(1000 * ticks);
-        QCOMPARE(window->petPosition(), place);
+        QCOMPARE(t.pet().position(), place);
         const QWidget *imgPet = window->findChild<QLabel *>(QStringLiteral("imgPet"));
         QCOMPARE(imgPet->pos(), QPoint(twipsToPixels(place.x()), twipsToPixels(place.y())));
     }
@@ -214,10 +215,10 @@ private slots:
     void walkOffTheTable()
     {
         TestProgram t(adoptedPet());
-        auto *window = static_cast<FrmMain *>(t.windows().load(QStringLiteral("frmMain")));
-        window->movePet(1201, 300);
+        t.windows().load(QStringLiteral("frmMain"));
+        t.pet().moveTo({1201, 300});
         t.clock().advance(10000);
-        QCOMPARE(window->petPosition(), QPoint(1201, 300));
+        QCOMPARE(t.pet().position(), QPoint(1201, 300));
     }
 
     // While hidden the pet window still posts requests with a beep and walks; shown again it
@@ -230,8 +231,8 @@ private slots:
         QVERIFY(!window->isVisible());
         t.clock().advance(70 * 3500);
         QCOMPARE(t.alerts().beeps, 1);
-        QCOMPARE(window->need(), QStringLiteral("I'm very hungry!!!"));
-        QCOMPARE(window->petPosition(), QPoint(40, 500)); // 245 steps, 5 into the tenth loop
+        QCOMPARE(t.pet().need(), QStringLiteral("I'm very hungry!!!"));
+        QCOMPARE(t.pet().position(), QPoint(40, 500)); // 245 steps, 5 into the tenth loop
         t.windows().show(QStringLiteral("frmMain"));
         QVERIFY(window->isVisible());
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblNeed"))->text(),

@@ -197,7 +197,7 @@ private slots:
         }
 
         // The gate saves twice, the pet choice page many times more.
-        StartProgram(t.program());
+        StartProgram(t.program(), t.pet());
         t.settle();
         QCOMPARE(t.alerts().messages.size(), 1);
         QVERIFY(t.alerts().messages.first().contains(t.settingsFile()));

@@ -3,7 +3,7 @@
 #include "smalldisk.h"
 #include "testprogram.h"
 
-#include "petwindow/frmmain.h"
+#include "pet/pet.h"
 #include "record/petrecord.h"
 #include "toolkit/timer.h"
 
@@ -166,10 +166,10 @@ private slots:
                    "intCounter2=378\n[Broken\n");
         file.close();
         t.restart();
-        auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
-        window->stopScheduleAndWalk();
-        window->setNeed(QStringLiteral("Please play with me!"));
-        window->findChild<Timer *>(QStringLiteral("timPlay"))->setEnabled(true);
+        t.windows().show(QStringLiteral("frmMain"));
+        t.pet().stopClockwork();
+        t.pet().setNeed(QStringLiteral("Please play with me!"));
+        t.pet().findChild<Timer *>(QStringLiteral("timPlay"))->setEnabled(true);
         // While the death message waits, the settings file becomes unwritable.
         t.alerts().whileWaiting = [&](const QString &) {
             QFile::remove(t.settingsFile());

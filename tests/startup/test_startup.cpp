@@ -29,10 +29,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
-        t.program().counters().schedule = 99;
+        t.pet().counters().schedule = 99;
 
-        StartProgram(t.program());
-        QCOMPARE(t.program().counters().schedule, int16_t(0));
+        StartProgram(t.program(), t.pet());
+        QCOMPARE(t.pet().counters().schedule, int16_t(0));
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmSplash")});
         QVERIFY(t.windows().find(QStringLiteral("frmSplash"))->isVisible());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -58,7 +58,7 @@ private slots:
         QFETCH(QStringList, record);
         QFETCH(QString, eggCounter);
         TestProgram t(record);
-        StartProgram(t.program());
+        StartProgram(t.program(), t.pet());
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmCrap")});
         QCOMPARE(t.record().get(QStringLiteral("Done")), QStringLiteral("Done"));
         QCOMPARE(t.record().get(QStringLiteral("intCounter6")), eggCounter);
@@ -76,7 +76,7 @@ private slots:
     void splashWalk()
     {
         TestProgram t({QStringLiteral("Name=Rex")});
-        StartProgram(t.program());
+        StartProgram(t.program(), t.pet());
         auto *splash = t.windows().find<FrmSplash>(QStringLiteral("frmSplash"));
         auto *fish = splash->findChild<QLabel *>(QStringLiteral("imgAnimal"));
         QCOMPARE(fish->pos(), QPoint(twipsToPixels(5640), twipsToPixels(1800)));

@@ -18,6 +18,9 @@ public:
 
     // Runs while a message box "waits", before OK: time may pass, the player may click.
     std::function<void(const QString &text)> whileWaiting;
+    // Opens a real message box with its own event loop instead, as on the desktop; a
+    // BoxScript answers it.
+    bool realBoxes = false;
 
     QStringList messages;
     int beeps = 0;

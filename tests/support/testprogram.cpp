@@ -20,6 +20,7 @@ TestProgram::TestProgram(const QStringList &record)
 TestProgram::~TestProgram()
 {
     m_program.reset();
+    m_pet.reset();
     settle();
 }
 
@@ -27,7 +28,8 @@ void TestProgram::build()
 {
     m_record = std::make_unique<PetRecord>(PetRecord::defaultFilePath(QStringLiteral("moxikin2")));
     m_program = std::make_unique<Program>(*m_record, m_clock, m_alerts);
-    registerWindows(m_program->windows());
+    m_pet = std::make_unique<Pet>(*m_program);
+    registerWindows(m_program->windows(), *m_pet);
     m_ended = false;
     QObject::connect(&m_program->windows(), &WindowRegistry::lastWindowUnloaded,
                      [this] { m_ended = true; });
@@ -35,13 +37,18 @@ void TestProgram::build()
 
 void TestProgram::settle()
 {
-    QCoreApplication::sendPostedEvents(nullptr, 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A queued step may queue the next (the pet's death closes the windows, and closing the
+    // last window queues the end); events posted while these are sent wait for the next round.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void TestProgram::restart()
 {
     m_program.reset();
+    m_pet.reset();
     settle();
     m_record.reset();
     build();

@@ -4,6 +4,7 @@
 #include "manualclock.h"
 #include "recordingalerts.h"
 
+#include "pet/pet.h"
 #include "record/petrecord.h"
 #include "toolkit/program.h"
 
@@ -24,6 +25,7 @@ public:
     ManualClock &clock() { return m_clock; }
     RecordingAlerts &alerts() { return m_alerts; }
     Program &program() { return *m_program; }
+    Pet &pet() { return *m_pet; }
     WindowRegistry &windows() { return m_program->windows(); }
 
     // Runs deferred deletions and queued calls, as the event loop would between events.
@@ -40,6 +42,7 @@ private:
     RecordingAlerts m_alerts;
     std::unique_ptr<PetRecord> m_record;
     std::unique_ptr<Program> m_program;
+    std::unique_ptr<Pet> m_pet;
     bool m_ended = false;
 };
 

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 
 #include <cstdio>
 #include <functional>
@@ -60,6 +63,16 @@ QList<Scene> scenes()
              // Seventy schedule ticks: the first request, for food.
              t.clock().advance(70 * 3500);
          }},
+        {QStringLiteral("pet-file-menu"), QStringLiteral("frmMain"), pet,
+         [](TestProgram &, Form &form) {
+             if (auto *item = form.findChild<QAction *>(QStringLiteral("mnuSleepAway")))
+                 item->trigger();
+             auto *menu = form.findChild<QMenu *>(QStringLiteral("mnuFile"));
+             if (auto *bar = form.findChild<QMenuBar *>(); bar && menu)
+                 bar->setActiveAction(menu->menuAction());
+         }},
+        {QStringLiteral("pet-asleep"), QStringLiteral("frmMain"), pet,
+         [](TestProgram &t, Form &) { t.pet().setAsleep(true); }},
         {QStringLiteral("statistics"), QStringLiteral("frmPetstats"), pet, {}},
         {QStringLiteral("reset"), QStringLiteral("frmReset"), pet, {}},
         {QStringLiteral("about"), QStringLiteral("frmAbout"), pet, {}},
@@ -90,6 +103,26 @@ QList<Scene> scenes()
     return list;
 }
 
+// The window, with a menu that stands open drawn over it where it stands on the screen.
+QPixmap grab(Form &form)
+{
+    const QPixmap window = form.grab();
+    for (QMenu *menu : form.findChildren<QMenu *>()) {
+        if (!menu->isVisible())
+            continue;
+        const QPixmap popup = menu->grab();
+        const QPoint at = menu->pos() - form.mapToGlobal(QPoint(0, 0));
+        QPixmap canvas(
+            window.size().expandedTo(QSize(at.x() + popup.width(), at.y() + popup.height())));
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.drawPixmap(0, 0, window);
+        painter.drawPixmap(at, popup);
+        return canvas;
+    }
+    return window;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -114,7 +147,7 @@ int main(int argc, char *argv[])
             scene.prepare(t, *form);
         QApplication::processEvents();
         const QString file = out.filePath(scene.file + QStringLiteral(".png"));
-        if (!form->grab().save(file)) {
+        if (!grab(*form).save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             ++failures;
         }

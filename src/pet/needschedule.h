@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pet/need.h"
 #include "record/needtexts.h"
 
 #include <array>
 #include <cstdint>
 
-// The four needs: each has a sentence in the record and a need timer of its own.
-enum class Need { Feed, Clean, Play, Sick };
-
 namespace NeedSchedule {
 
-constexpr const char *recordKey(Need need)
+constexpr QLatin1StringView recordKey(Need need)
 {
     constexpr std::array keys{NeedTexts::feed.key, NeedTexts::clean.key, NeedTexts::play.key,
                               NeedTexts::sick.key};
@@ -31,6 +29,7 @@ constexpr std::array postings{
     Posting{1309, Need::Sick},  Posting{1354, Need::Clean},
 };
 constexpr int16_t cycleLength = 1400;
+constexpr int tickInterval = 3500; // ms
 
 constexpr const Posting *postingAt(int16_t count)
 {
@@ -41,18 +40,31 @@ constexpr const Posting *postingAt(int16_t count)
     return nullptr;
 }
 
+// Each need has a timer of its own that charges neglect while any request stands.
 struct Penalty {
     Need timer;
+    const char *timerName;
+    int interval;        // ms
     int neglect;         // added to the neglect score at each tick while a request stands
     bool countsDirtyPen; // the clean timer also counts the dirty-pen count
 };
 
 constexpr std::array penalties{
-    Penalty{Need::Feed, 3, false},
-    Penalty{Need::Clean, 5, true},
-    Penalty{Need::Play, 4, false},
-    Penalty{Need::Sick, 15, false},
+    Penalty{Need::Feed, "timFeed", 17000, 3, false},
+    Penalty{Need::Clean, "timClean", 17000, 5, true},
+    Penalty{Need::Play, "timPlay", 38000, 4, false},
+    Penalty{Need::Sick, "timSick", 17000, 15, false},
 };
+
+constexpr bool inNeedOrder()
+{
+    for (std::size_t i = 0; i < penalties.size(); ++i) {
+        if (int(penalties[i].timer) != int(i))
+            return false;
+    }
+    return true;
+}
+static_assert(inNeedOrder());
 
 constexpr const Penalty &penaltyOf(Need timer)
 {

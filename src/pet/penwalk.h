@@ -10,6 +10,7 @@ namespace PenWalk {
 
 constexpr int designLeft = 1200;
 constexpr int designTop = 120;
+constexpr int stepInterval = 1000; // ms
 
 struct Step {
     int fromLeft;

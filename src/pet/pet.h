@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "pet/need.h"
+#include "pet/petcounters.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <array>
+
+class Program;
+class Timer;
+
+// The pet's life, apart from any window: the need schedule, the need timers with their
+// penalties, the dirty pen and sickness, death, the answers to care, the games' turn and the
+// walk about the pen. It keeps its six timers under their design names, reads and writes the
+// record, and tells the windows what happened through its signals; the windows show it and
+// forward the player's clicks.
+class Pet : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Pet(Program &program, QObject *parent = nullptr);
+    ~Pet() override;
+
+    // The pet window's load: nothing pending, the pet back at its design place, the schedule
+    // and the walk started. leave() stops every timer as the pet window goes.
+    void wake();
+    void leave();
+    // The schedule and the walk alone, as the blocks game stops and restarts them; enabling
+    // gives each a fresh interval.
+    void stopClockwork();
+    void resumeClockwork();
+    // While the player is away the pet sleeps: every timer stops and nothing is counted; on
+    // waking the timers that ran start again with fresh intervals, the schedule and the walk
+    // only when the blocks game does not hold them, and the request that stood still stands.
+    void setAsleep(bool asleep);
+    bool isAsleep() const { return m_asleep; }
+
+    bool isAlive() const { return m_life == Life::Alive; }
+
+    // The request that stands, or the empty text when none does.
+    const QString &need() const { return m_need; }
+    void setNeed(const QString &text);
+
+    // A care button pressed: the request recognised and thanked (feeding also adds to the
+    // weight), or refused. A recognised request to play is answered by a game instead.
+    enum class CareResult { Refused, Thanked, OpenToyGame, Ignored };
+    CareResult answerCare(Need need);
+
+    // The toy games' turn: read as a game window loads (a 7 starts the cycle again), moved on
+    // by DONE. A won game answers whatever request stands.
+    int16_t beginGame();
+    int16_t turn() const { return m_counters.turn; }
+    void finishTurn();
+    void winGame();
+
+    // The pet picture's place in the pen, in twips, exactly as last set.
+    QPoint position() const { return m_position; }
+    void moveTo(QPoint twips);
+
+    // The working counters of this run.
+    PetCounters &counters() { return m_counters; }
+
+    // The design's timer handlers.
+    void timCounter_Timer();
+    void timFeed_Timer() { needTimerTick(Need::Feed); }
+    void timClean_Timer() { needTimerTick(Need::Clean); }
+    void timPlay_Timer() { needTimerTick(Need::Play); }
+    void timSick_Timer() { needTimerTick(Need::Sick); }
+    void timMover_Timer();
+
+signals:
+    void needChanged(const QString &need);
+    // A request was posted and the beep sounded.
+    void requestPosted(const QString &need);
+    // A request was answered: by care, once the pet has said its thanks, or by a won game.
+    void requestAnswered(const QString &need);
+    void moved(QPoint twips);
+    void asleepChanged(bool asleep);
+    // The death message was answered and the record erased; every window closes once the
+    // handlers on the stack have run to their end.
+    void died();
+
+private:
+    enum class Life { Alive, Dying, Dead };
+
+    bool PostSickNeed();
+    void PetDies();
+    void needTimerTick(Need need);
+    void announceRequest();
+    Timer *needTimer(Need need) const { return m_needTimers[int(need)]; }
+    // Enables or stops a need timer, or while asleep the one it will be on waking.
+    void setNeedTimer(Need need, bool enabled);
+    void stopEveryTimer();
+
+    // False once the pet is dying or its window has gone: a handler that waited must not
+    // touch the record any more.
+    bool carryOn() const { return m_life == Life::Alive && m_awake; }
+    bool yieldAndCarryOn();
+
+    Program &m_program;
+    Timer *timCounter;
+    std::array<Timer *, 4> m_needTimers{};
+    Timer *timMover;
+
+    PetCounters m_counters;
+    QString m_need;
+    QPoint m_position;
+    Life m_life = Life::Alive;
+    bool m_awake = false;
+    bool m_asleep = false;
+    bool m_clockworkHeld = false;
+    std::array<bool, 4> m_needTimersOnWaking{};
+};

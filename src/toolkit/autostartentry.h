@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The desktop's autostart entry for this program: while it is there, the desktop starts the
+// program as the player's session begins (the XDG autostart specification).
+class AutostartEntry
+{
+public:
+    // ${XDG_CONFIG_HOME:-$HOME/.config}/autostart/<desktop entry id>.desktop, starting the
+    // executable at programPath.
+    explicit AutostartEntry(const QString &programPath);
+
+    QString filePath() const { return m_filePath; }
+
+    // There, and not hidden or turned off by the desktop's own settings.
+    bool isPresent() const;
+    // Written by an atomic replace; false, with errorString() saying why, when it cannot be.
+    bool add();
+    bool remove();
+    QString errorString() const { return m_error; }
+
+    // The entry's Exec value that runs programPath with no arguments, quoted and escaped as
+    // the desktop entry format requires, whatever characters the path holds.
+    static QString execValue(const QString &programPath);
+
+private:
+    QString m_filePath;
+    QString m_programPath;
+    QString m_error;
+};

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "standin.h"
+#include "testprogram.h"
+
+#include "petwindow/frmmain.h"
+#include "record/playerchoices.h"
+#include "toolkit/autostartentry.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+QAction *item(Form *window, const char *name)
+{
+    return window->findChild<QAction *>(QLatin1StringView(name));
+}
+
+AutostartEntry autostart()
+{
+    return AutostartEntry(QCoreApplication::applicationFilePath());
+}
+
+} // namespace
+
+class TestPlayerChoices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The two choices follow the File menu's three items and a separator, unchecked until the
+    // player checks them.
+    void menuItems()
+    {
+        TestProgram t(adoptedPet());
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        auto *mnuFile = pet->findChild<QMenu *>(QStringLiteral("mnuFile"));
+        QStringList texts;
+        for (const QAction *action : mnuFile->actions())
+            texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(texts, QStringList({"Pet Statistics", "Instructions", "Reset Pet", "-",
+                                     "Sleep While I'm Away", "Start With My Session"}));
+        for (const char *name : {"mnuSleepAway", "mnuStartSession"}) {
+            QVERIFY(item(pet, name)->isCheckable());
+            QVERIFY(item(pet, name)->isEnabled());
+            QVERIFY(!item(pet, name)->isChecked());
+        }
+        QVERIFY(!QFile::exists(autostart().filePath()));
+    }
+
+    // Checked, each choice is kept outside the pet's record; the record keeps its format, and
+    // a death, a reset and a restart keep both choices.
+    void choicesOutliveThePet_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("death") << QStringLiteral("death");
+        QTest::newRow("reset") << QStringLiteral("reset");
+        QTest::newRow("restart") << QStringLiteral("restart");
+    }
+    void choicesOutliveThePet()
+    {
+        QFETCH(QString, end);
+        TestProgram t(adoptedPet({QStringLiteral("intCounter2=380")}));
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        item(pet, "mnuSleepAway")->trigger();
+        item(pet, "mnuStartSession")->trigger();
+        QVERIFY(autostart().isPresent());
+        const QString choicesFile = t.program().choices().filePath();
+        QCOMPARE(fileContents(choicesFile), QByteArray("[Choices]\nSleepWhileAway=true\n"));
+        QVERIFY(!fileContents(t.settingsFile()).contains("Sleep"));
+
+        if (end == QStringLiteral("death")) {
+            t.clock().advance(70 * 3500 + 17000); // the feed request, left to its penalty
+            t.settle();
+            QVERIFY(!t.pet().isAlive());
+        } else if (end == QStringLiteral("reset")) {
+            t.windows()
+                .show(QStringLiteral("frmReset"))
+                ->findChild<QAbstractButton *>(QStringLiteral("cmdOk"))
+                ->click();
+            t.settle();
+            QCOMPARE(t.record().get(QStringLiteral("Name")), QString());
+        }
+        QCOMPARE(t.ended(), end != QStringLiteral("restart"));
+        t.restart();
+        if (end != QStringLiteral("restart")) {
+            for (const QString &line : adoptedPet())
+                t.record().save(line.section(QLatin1Char('='), 0, 0),
+                                line.section(QLatin1Char('='), 1));
+        }
+        QVERIFY(t.program().choices().isOn(Choices::sleepWhileAway));
+        pet = t.windows().show(QStringLiteral("frmMain"));
+        QVERIFY(item(pet, "mnuSleepAway")->isChecked());
+        QVERIFY(item(pet, "mnuStartSession")->isChecked());
+
+        item(pet, "mnuSleepAway")->trigger();
+        item(pet, "mnuStartSession")->trigger();
+        QVERIFY(!item(pet, "mnuStartSession")->isChecked());
+        QVERIFY(!QFile::exists(autostart().filePath()));
+        QCOMPARE(fileContents(choicesFile), QByteArray("[Choices]\nSleepWhileAway=false\n"));
+    }
+
+    // The start item shows the entry as it stands on disk each time the menu opens.
+    void startItemShowsTheEntry()
+    {
+        TestProgram t(adoptedPet());
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        auto *mnuFile = pet->findChild<QMenu *>(QStringLiteral("mnuFile"));
+        QVERIFY(autostart().add());
+        emit mnuFile->aboutToShow();
+        QVERIFY(item(pet, "mnuStartSession")->isChecked());
+        QVERIFY(autostart().remove());
+        emit mnuFile->aboutToShow();
+        QVERIFY(!item(pet, "mnuStartSession")->isChecked());
+    }
+
+    // A hand-edited choices file reads as the player meant it, and other keys in it stay.
+    void handEditedFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("true") << QByteArray("[Choices]\nSleepWhileAway=true\n") << true;
+        QTest::newRow("any case") << QByteArray("[choices]\r\nsleepwhileaway = TRUE\r\n") << true;
+        QTest::newRow("one") << QByteArray("[Choices]\nSleepWhileAway=1\n") << true;
+        QTest::newRow("zero") << QByteArray("[Choices]\nSleepWhileAway=0\n") << false;
+        QTest::newRow("unreadable") << QByteArray("[Choices]\nSleepWhileAway=yes\n") << false;
+        QTest::newRow("other section") << QByteArray("[Other]\nSleepWhileAway=true\n") << false;
+        QTest::newRow("binary") << QByteArray("\0\xff[Ch\nSleep=\n", 13) << false;
+    }
+    void handEditedFile()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, on);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("choices.ini"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text + "[Choices]\nKeepAbove=true\n");
+        file.close();
+
+        PlayerChoices choices(path);
+        QCOMPARE(choices.isOn(Choices::sleepWhileAway), on);
+        QVERIFY(choices.set(Choices::sleepWhileAway, !on));
+        QCOMPARE(PlayerChoices(path).isOn(Choices::sleepWhileAway), !on);
+        QVERIFY(fileContents(path).contains("KeepAbove=true\n"));
+    }
+
+    // A choice that cannot be written holds for this run, and the player is told why.
+    void cannotKeepTheChoice()
+    {
+        TestProgram t(adoptedPet());
+        const QString folder = QFileInfo(t.program().choices().filePath()).absolutePath();
+        QFile blocker(folder); // a file where the choices' folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        item(pet, "mnuSleepAway")->trigger();
+        QVERIFY(t.program().choices().isOn(Choices::sleepWhileAway));
+        QCOMPARE(t.alerts().messages.size(), 1);
+        QVERIFY(t.alerts().messages[0].contains(t.program().choices().filePath()));
+    }
+};
+
+QTEST_MAIN(TestPlayerChoices)
+#include "test_playerchoices.moc"
