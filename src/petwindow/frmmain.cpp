@@ -5,6 +5,7 @@
 #include "pet/pet.h"
 #include "pet/toys.h"
 #include "petwindow/petpictures.h"
+#include "petwindow/requestnotice.h"
 #include "record/petrecord.h"
 #include "record/playerchoices.h"
 #include "record/recordkeys.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 
 namespace {
 
@@ -99,7 +99,7 @@ FrmMain::FrmMain(Program &program, Pet &pet)
 
     connect(&m_pet, &Pet::needChanged, lblNeed, &QLabel::setText);
     connect(&m_pet, &Pet::moved, this, &FrmMain::showPetAt);
-    connect(&m_pet, &Pet::requestPosted, this, &FrmMain::tellDesktop);
+    m_notice = new RequestNotice(program, m_pet, this);
     connect(&m_pet, &Pet::asleepChanged, this, &FrmMain::showSleep);
     lblNeed->setText(m_pet.need());
     showPetAt(m_pet.position());
@@ -232,6 +232,7 @@ void FrmMain::Form_Load()
 
 void FrmMain::Form_Unload()
 {
+    m_notice->withdraw();
     m_pet.leave();
 }
 
@@ -286,20 +287,4 @@ void FrmMain::showSleep(bool asleep)
 void FrmMain::showPetAt(QPoint twips)
 {
     imgPet->move(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
-}
-
-void FrmMain::tellDesktop(const QString &need)
-{
-    // Behind another window or minimised, the label cannot be seen: tell the desktop too.
-    if (isVisible() && !isMinimized())
-        return;
-    const QPointer<FrmMain> self(this);
-    program().alerts().notify(need, m_name, [self] {
-        // Only when the pet window is the one window open; otherwise the side or game window
-        // in front brings it back as it closes.
-        if (self && self->program().windows().loadedCount() == 1) {
-            self->showNormal();
-            self->activateWindow();
-        }
-    });
 }

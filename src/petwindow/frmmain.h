@@ -11,6 +11,7 @@ class QLabel;
 class QMenu;
 class Pet;
 class PictureButton;
+class RequestNotice;
 
 // The pet window: the view of the pet's life. It shows the pet walking about its play pen
 // and the request that stands, forwards the care buttons to the pet and opens the side and
@@ -51,7 +52,6 @@ private:
     void OpenToyGame();
     void careClick(Need need);
     void showPetAt(QPoint twips);
-    void tellDesktop(const QString &need);
 
     Pet &m_pet;
 
@@ -69,6 +69,7 @@ private:
     QList<std::pair<QAction *, QString>> m_menuWindows;
     QAction *mnuSleepAway;
     QAction *mnuStartSession;
+    RequestNotice *m_notice;
 
     QString m_name;
     QString m_town;
