@@ -15,6 +15,7 @@
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
+#include "toolkit/windowlayer.h"
 #include "toolkit/windownames.h"
 
 #include <QCoreApplication>
@@ -123,6 +124,9 @@ void FrmMain::buildMenus()
     mnuStartSession =
         addChoiceItem(mnuFile, QStringLiteral("mnuStartSession"),
                       QStringLiteral("Start With My Session"), &FrmMain::mnuStartSession_Click);
+    // Its caption takes the pet's name at load.
+    mnuKeepAbove = addChoiceItem(mnuFile, QStringLiteral("mnuKeepAbove"), QString(),
+                                 &FrmMain::mnuKeepAbove_Click);
     connect(mnuFile, &QMenu::aboutToShow, this, &FrmMain::showChoices);
     showChoices();
 
@@ -167,14 +171,31 @@ QAction *FrmMain::addChoiceItem(QMenu *menu, const QString &name, const QString 
 void FrmMain::showChoices()
 {
     mnuSleepAway->setChecked(program().choices().isOn(Choices::sleepWhileAway));
+    mnuKeepAbove->setChecked(program().choices().isOn(Choices::keepAbove));
     mnuStartSession->setChecked(
         AutostartEntry(QCoreApplication::applicationFilePath()).isPresent());
 }
 
 void FrmMain::mnuSleepAway_Click()
 {
+    keepChoice(Choices::sleepWhileAway, mnuSleepAway->isChecked());
+}
+
+void FrmMain::mnuKeepAbove_Click()
+{
+    const bool above = mnuKeepAbove->isChecked();
+    keepChoice(Choices::keepAbove, above);
+    WindowLayer::keepAbove(this, above);
+    if (above && !WindowLayer::canKeepAbove())
+        program().message(QStringLiteral(
+            "Your desktop does not let Moxikin 2 keep its window on top. Choose \"Always on "
+            "Top\" or \"Keep Above Others\" in the window menu of its title bar instead."));
+}
+
+void FrmMain::keepChoice(const Choice &choice, bool on)
+{
     PlayerChoices &choices = program().choices();
-    if (!choices.set(Choices::sleepWhileAway, mnuSleepAway->isChecked()))
+    if (!choices.set(choice, on))
         program().message(QStringLiteral("Your choice holds until Moxikin 2 ends, but it could "
                                          "not be kept for the next time: %1")
                               .arg(choices.errorString()));
@@ -223,6 +244,11 @@ void FrmMain::Form_Load()
     m_town = program().record().get(RecordKeys::town);
     setWindowTitle(QLatin1Char(' ') + m_name + QStringLiteral(" in ") + m_town);
     fraPlayPen->setTitle(QLatin1Char(' ') + m_name + QStringLiteral("'s Play Pen"));
+    // "&" would mark a shortcut key, and a tab begin a shortcut's text.
+    const QString menuName = m_name.simplified().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    mnuKeepAbove->setText(QStringLiteral("Keep %1 Above Other Windows")
+                              .arg(menuName.isEmpty() ? QStringLiteral("The Pet") : menuName));
+    WindowLayer::keepAbove(this, program().choices().isOn(Choices::keepAbove));
     // The need label empties, then the schedule and the walk start.
     m_pet.wake();
     if (m_pet.isAsleep())

@@ -35,6 +35,13 @@ void DesktopAlerts::message(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moxikin 2"), text, QMessageBox::Ok);
     box.setWindowIcon(Pictures::programIcon());
+    // A window kept above the others would hide the box, and the box holds every window.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    box.setWindowFlag(Qt::WindowStaysOnTopHint,
+                      std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+                          return window->isVisible() &&
+                                 window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                      }));
     box.exec();
 }
 
