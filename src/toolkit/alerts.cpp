@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // Qt has no public call that ends a window's alert before the window is activated; the slot
