@@ -5,6 +5,7 @@
 #include "pet/penwalk.h"
 #include "pet/pet.h"
 #include "pet/toys.h"
+#include "petwindow/requestnotice.h"
 #include "record/petrecord.h"
 #include "record/playerchoices.h"
 #include "record/recordkeys.h"
@@ -17,6 +18,7 @@
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/program.h"
+#include "toolkit/windowlayer.h"
 #include "toolkit/windownames.h"
 
 #include <QCoreApplication>
@@ -26,7 +28,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 
 namespace {
 
@@ -115,7 +116,7 @@ FrmMain::FrmMain(Program &program, Pet &pet)
 
     connect(&m_pet, &Pet::needChanged, this, &FrmMain::showNeed);
     connect(&m_pet, &Pet::moved, this, &FrmMain::showPetAt);
-    connect(&m_pet, &Pet::requestPosted, this, &FrmMain::tellDesktop);
+    m_notice = new RequestNotice(program, m_pet, this);
     connect(&m_pet, &Pet::asleepChanged, this, &FrmMain::showSleep);
     // Screen readers speak each request as it comes and as it is answered, wherever the
     // focus is and whichever window is in front.
@@ -145,6 +146,9 @@ void FrmMain::buildMenus()
     mnuStartSession =
         addChoiceItem(mnuFile, QStringLiteral("mnuStartSession"),
                       QStringLiteral("Start With My Session"), &FrmMain::mnuStartSession_Click);
+    // Its caption takes the pet's name at load.
+    mnuKeepAbove = addChoiceItem(mnuFile, QStringLiteral("mnuKeepAbove"), QString(),
+                                 &FrmMain::mnuKeepAbove_Click);
     connect(mnuFile, &QMenu::aboutToShow, this, &FrmMain::showChoices);
     showChoices();
 
@@ -189,14 +193,31 @@ QAction *FrmMain::addChoiceItem(QMenu *menu, const QString &name, const QString 
 void FrmMain::showChoices()
 {
     mnuSleepAway->setChecked(program().choices().isOn(Choices::sleepWhileAway));
+    mnuKeepAbove->setChecked(program().choices().isOn(Choices::keepAbove));
     mnuStartSession->setChecked(
         AutostartEntry(QCoreApplication::applicationFilePath()).isPresent());
 }
 
 void FrmMain::mnuSleepAway_Click()
 {
+    keepChoice(Choices::sleepWhileAway, mnuSleepAway->isChecked());
+}
+
+void FrmMain::mnuKeepAbove_Click()
+{
+    const bool above = mnuKeepAbove->isChecked();
+    keepChoice(Choices::keepAbove, above);
+    WindowLayer::keepAbove(this, above);
+    if (above && !WindowLayer::canKeepAbove())
+        program().message(QStringLiteral(
+            "Your desktop does not let Moxikin 2 keep its window on top. Choose \"Always on "
+            "Top\" or \"Keep Above Others\" in the window menu of its title bar instead."));
+}
+
+void FrmMain::keepChoice(const Choice &choice, bool on)
+{
     PlayerChoices &choices = program().choices();
-    if (!choices.set(Choices::sleepWhileAway, mnuSleepAway->isChecked()))
+    if (!choices.set(choice, on))
         program().message(QStringLiteral("Your choice holds until Moxikin 2 ends, but it could "
                                          "not be kept for the next time: %1")
                               .arg(choices.errorString()));
@@ -246,6 +267,12 @@ void FrmMain::Form_Load()
     setWindowTitle(QLatin1Char(' ') + displayText(m_name) + QStringLiteral(" in ") +
                    displayText(m_town));
     fraPlayPen->setTitle(QLatin1Char(' ') + displayText(m_name) + QStringLiteral("'s Play Pen"));
+    // "&" would mark a shortcut key, and a tab begin a shortcut's text.
+    const QString menuName =
+        displayText(m_name).simplified().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    mnuKeepAbove->setText(QStringLiteral("Keep %1 Above Other Windows")
+                              .arg(menuName.isEmpty() ? QStringLiteral("The Pet") : menuName));
+    WindowLayer::keepAbove(this, program().choices().isOn(Choices::keepAbove));
     // The need label empties, then the schedule and the walk start.
     m_pet.wake();
     if (m_pet.isAsleep())
@@ -255,6 +282,7 @@ void FrmMain::Form_Load()
 
 void FrmMain::Form_Unload()
 {
+    m_notice->withdraw();
     m_pet.leave();
 }
 
@@ -318,20 +346,4 @@ void FrmMain::showNeed(const QString &need)
 void FrmMain::showPetAt(QPoint twips)
 {
     imgPet->move(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
-}
-
-void FrmMain::tellDesktop(const QString &need)
-{
-    // Behind another window or minimised, the label cannot be seen: tell the desktop too.
-    if (isVisible() && !isMinimized())
-        return;
-    const QPointer<FrmMain> self(this);
-    program().alerts().notify(need, m_name, [self] {
-        // Only when the pet window is the one window open; otherwise the side or game window
-        // in front brings it back as it closes.
-        if (self && self->program().windows().loadedCount() == 1) {
-            self->showNormal();
-            self->activateWindow();
-        }
-    });
 }

@@ -12,6 +12,8 @@ class QLabel;
 class QMenu;
 class Pet;
 class PictureButton;
+class RequestNotice;
+struct Choice;
 
 // The pet window: the view of the pet's life. It shows the pet walking about its play pen
 // and the request that stands, forwards the care buttons to the pet and opens the side and
@@ -36,6 +38,7 @@ public:
     void mnuAboutMox_Click();
     void mnuSleepAway_Click();
     void mnuStartSession_Click();
+    void mnuKeepAbove_Click();
 
 private:
     void buildMenus();
@@ -46,6 +49,7 @@ private:
     QAction *addChoiceItem(QMenu *menu, const QString &name, const QString &caption,
                            void (FrmMain::*handler)());
     void showChoices();
+    void keepChoice(const Choice &choice, bool on);
     void showSleep(bool asleep);
 
     void ShowPetPicture();
@@ -53,7 +57,6 @@ private:
     void careClick(Need need);
     void showPetAt(QPoint twips);
     void showNeed(const QString &need);
-    void tellDesktop(const QString &need);
 
     Pet &m_pet;
 
@@ -72,6 +75,8 @@ private:
     QList<std::pair<QAction *, QString>> m_menuWindows;
     QAction *mnuSleepAway;
     QAction *mnuStartSession;
+    QAction *mnuKeepAbove;
+    RequestNotice *m_notice;
 
     QString m_name;
     QString m_town;

@@ -16,6 +16,7 @@ struct Choice {
 // Every choice of the player, spelled once.
 namespace Choices {
 inline constexpr Choice sleepWhileAway{QLatin1StringView("SleepWhileAway"), false};
+inline constexpr Choice keepAbove{QLatin1StringView("KeepAbove"), false};
 } // namespace Choices
 
 // The player's choices: options that belong to the player, not to the pet. They live in a file

@@ -8,6 +8,7 @@
 
 class DesktopNotifications;
 class EventSound;
+class QWidget;
 
 // The ways the game speaks to the player outside its windows. Tests put in a
 // responder that records each text and answers at once.
@@ -19,9 +20,15 @@ public:
     virtual void message(const QString &text) = 0;
     virtual void beep() = 0;
     // A desktop notification beside the beep, for a request the player cannot see;
-    // onActivated runs when the player clicks it.
+    // onActivated runs when the player clicks it. At most one stands: a new one takes the
+    // place of the last, and withdrawNotification() takes it off the screen.
     virtual void notify(const QString &summary, const QString &body,
                         std::function<void()> onActivated) = 0;
+    virtual void withdrawNotification() = 0;
+    // Asks the window manager to mark window as waiting for the player (its taskbar entry
+    // lights up) until withdrawAttention() or until the player activates it.
+    virtual void askAttention(QWidget *window) = 0;
+    virtual void withdrawAttention(QWidget *window) = 0;
 };
 
 class DesktopAlerts : public Alerts
@@ -34,6 +41,9 @@ public:
     void beep() override;
     void notify(const QString &summary, const QString &body,
                 std::function<void()> onActivated) override;
+    void withdrawNotification() override;
+    void askAttention(QWidget *window) override;
+    void withdrawAttention(QWidget *window) override;
 
 private:
     std::unique_ptr<DesktopNotifications> m_notifications;

@@ -4,9 +4,11 @@
 #include "toolkit/displaytext.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
@@ -26,40 +28,100 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject *parent)
                   SLOT(onNotificationClosed(uint, uint)));
 }
 
+DesktopNotifications::~DesktopNotifications()
+{
+    withdraw();
+    if (m_unanswered == 0 || !QCoreApplication::instance())
+        return;
+    // A Notify on its way still has to say which id to close, and the close has to leave
+    // before the process does.
+    QEventLoop wait;
+    m_exitWait = &wait;
+    QTimer::singleShot(exitWaitMs, &wait, &QEventLoop::quit);
+    wait.exec();
+    m_exitWait = nullptr;
+}
+
 void DesktopNotifications::notify(const QString &summary, const QString &body,
                                   std::function<void()> onActivated)
 {
-    if (!m_bus.isConnected())
+    m_wanted = Wanted{summary, body, std::move(onActivated)};
+    m_wantedSent = false;
+    sendWhatIsWanted();
+}
+
+void DesktopNotifications::withdraw()
+{
+    m_wanted.reset();
+    m_wantedSent = false;
+    sendWhatIsWanted();
+}
+
+void DesktopNotifications::sendWhatIsWanted()
+{
+    if (!m_bus.isConnected() || m_notifying || m_wantedSent)
         return;
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    m_wantedSent = true;
+    if (!m_wanted) {
+        if (m_shown == 0)
+            return;
+        call(QStringLiteral("CloseNotification"), {m_shown}, nullptr);
+        m_shown = 0;
+        m_onActivated = nullptr;
+        return;
+    }
     const QVariantMap hints{
         {QStringLiteral("desktop-entry"), QString::fromLatin1(Desktop::entryId)},
         {QStringLiteral("category"), QStringLiteral("im.received")}};
-    call << QStringLiteral("Moxikin 2") << uint(0) << QString::fromLatin1(Desktop::entryId)
-         << displayText(summary) << displayText(body).toHtmlEscaped()
-         << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << int(-1);
+    m_notifying = true;
+    call(QStringLiteral("Notify"),
+         {QStringLiteral("Moxikin 2"), m_shown, QString::fromLatin1(Desktop::entryId),
+          displayText(m_wanted->summary), displayText(m_wanted->body).toHtmlEscaped(),
+          QStringList{QStringLiteral("default"), QStringLiteral("Show")}, hints, -1},
+         [this, onActivated = m_wanted->onActivated](const QDBusMessage &reply) {
+             m_notifying = false;
+             if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+                 m_shown = reply.arguments().constFirst().toUInt();
+                 m_onActivated = onActivated;
+             }
+             // Withdrawn or replaced while the service was answering.
+             sendWhatIsWanted();
+         });
+}
+
+void DesktopNotifications::call(const QString &method, const QList<QVariant> &arguments,
+                                std::function<void(const QDBusMessage &reply)> answered)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
     // Asynchronous: a slow or missing service must never hold up the pet.
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    ++m_unanswered;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, onActivated = std::move(onActivated)] {
-                const QDBusPendingReply<uint> reply = *watcher;
-                if (!reply.isError() && onActivated)
-                    m_pending.insert(reply.value(), onActivated);
+            [this, watcher, answered = std::move(answered)] {
                 watcher->deleteLater();
+                --m_unanswered;
+                if (answered)
+                    answered(watcher->reply());
+                if (m_unanswered == 0 && m_exitWait)
+                    m_exitWait->quit();
             });
 }
 
 void DesktopNotifications::onActionInvoked(uint id, const QString &actionKey)
 {
-    if (actionKey != QStringLiteral("default"))
+    if (actionKey != QStringLiteral("default") || id == 0 || id != m_shown)
         return;
-    if (const auto callback = m_pending.take(id))
+    if (const auto callback = std::exchange(m_onActivated, nullptr))
         callback();
 }
 
 void DesktopNotifications::onNotificationClosed(uint id, uint reason)
 {
     Q_UNUSED(reason);
-    m_pending.remove(id);
+    // Dismissed by the player or expired: the next one starts afresh instead of replacing it.
+    if (id != 0 && id == m_shown) {
+        m_shown = 0;
+        m_onActivated = nullptr;
+    }
 }

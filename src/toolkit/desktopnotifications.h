@@ -2,28 +2,57 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QHash>
 #include <QObject>
 
 #include <functional>
+#include <optional>
+
+class QEventLoop;
 
 // Desktop notifications through the freedesktop notification service on the session bus.
-// Without a bus or a service, notify() does nothing and the game carries on.
+// At most one stands at a time: a new one takes the place of the last, and withdraw() or the
+// end of this object takes it off the screen. Without a bus or a service nothing is shown and
+// the game carries on.
 class DesktopNotifications : public QObject
 {
     Q_OBJECT
 public:
     explicit DesktopNotifications(QDBusConnection bus = QDBusConnection::sessionBus(),
                                   QObject *parent = nullptr);
+    // Closes what it still shows, waiting for the service at most exitWaitMs: the program is
+    // ending, and a call merely queued would go with the process.
+    ~DesktopNotifications() override;
 
-    // Shows a notification; onActivated runs when the player clicks it.
+    static constexpr int exitWaitMs = 500;
+
+    // Shows a notification in the place of the standing one; onActivated runs when the player
+    // clicks it.
     void notify(const QString &summary, const QString &body, std::function<void()> onActivated);
+    void withdraw();
 
 private slots:
     void onActionInvoked(uint id, const QString &actionKey);
     void onNotificationClosed(uint id, uint reason);
 
 private:
+    struct Wanted {
+        QString summary;
+        QString body;
+        std::function<void()> onActivated;
+    };
+
+    void sendWhatIsWanted();
+    void call(const QString &method, const QList<QVariant> &arguments,
+              std::function<void(const QDBusMessage &reply)> answered);
+
     QDBusConnection m_bus;
-    QHash<uint, std::function<void()>> m_pending;
+    // What should stand once the service has answered everything sent; sent only while no
+    // Notify is on its way, so that each one knows the id it replaces.
+    std::optional<Wanted> m_wanted;
+    bool m_wantedSent = true;
+    bool m_notifying = false;
+    uint m_shown = 0;
+    std::function<void()> m_onActivated;
+    int m_unanswered = 0;
+    QEventLoop *m_exitWait = nullptr;
 };

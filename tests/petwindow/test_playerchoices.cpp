@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -31,7 +32,7 @@ class TestPlayerChoices : public QObject
     Q_OBJECT
 
 private slots:
-    // The two choices follow the File menu's three items and a separator, unchecked until the
+    // The three choices follow the File menu's three items and a separator, unchecked until the
     // player checks them.
     void menuItems()
     {
@@ -42,13 +43,15 @@ private slots:
         for (const QAction *action : mnuFile->actions())
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(texts, QStringList({"Pet Statistics", "Instructions", "Reset Pet", "-",
-                                     "Sleep While I'm Away", "Start With My Session"}));
-        for (const char *name : {"mnuSleepAway", "mnuStartSession"}) {
+                                     "Sleep While I'm Away", "Start With My Session",
+                                     "Keep Rex Above Other Windows"}));
+        for (const char *name : {"mnuSleepAway", "mnuStartSession", "mnuKeepAbove"}) {
             QVERIFY(item(pet, name)->isCheckable());
             QVERIFY(item(pet, name)->isEnabled());
             QVERIFY(!item(pet, name)->isChecked());
         }
         QVERIFY(!QFile::exists(autostart().filePath()));
+        QVERIFY(!(pet->windowFlags() & Qt::WindowStaysOnTopHint));
     }
 
     // Checked, each choice is kept outside the pet's record; the record keeps its format, and
@@ -67,9 +70,11 @@ private slots:
         Form *pet = t.windows().show(QStringLiteral("frmMain"));
         item(pet, "mnuSleepAway")->trigger();
         item(pet, "mnuStartSession")->trigger();
+        item(pet, "mnuKeepAbove")->trigger();
         QVERIFY(autostart().isPresent());
         const QString choicesFile = t.program().choices().filePath();
-        QCOMPARE(fileContents(choicesFile), QByteArray("[Choices]\nSleepWhileAway=true\n"));
+        QCOMPARE(fileContents(choicesFile),
+                 QByteArray("[Choices]\nKeepAbove=true\nSleepWhileAway=true\n"));
         QVERIFY(!fileContents(t.settingsFile()).contains("Sleep"));
 
         if (end == QStringLiteral("death")) {
@@ -92,15 +97,57 @@ private slots:
                                 line.section(QLatin1Char('='), 1));
         }
         QVERIFY(t.program().choices().isOn(Choices::sleepWhileAway));
+        QVERIFY(t.program().choices().isOn(Choices::keepAbove));
         pet = t.windows().show(QStringLiteral("frmMain"));
         QVERIFY(item(pet, "mnuSleepAway")->isChecked());
         QVERIFY(item(pet, "mnuStartSession")->isChecked());
+        QVERIFY(item(pet, "mnuKeepAbove")->isChecked());
+        QVERIFY(pet->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
 
         item(pet, "mnuSleepAway")->trigger();
         item(pet, "mnuStartSession")->trigger();
+        item(pet, "mnuKeepAbove")->trigger();
         QVERIFY(!item(pet, "mnuStartSession")->isChecked());
         QVERIFY(!QFile::exists(autostart().filePath()));
-        QCOMPARE(fileContents(choicesFile), QByteArray("[Choices]\nSleepWhileAway=false\n"));
+        QCOMPARE(fileContents(choicesFile),
+                 QByteArray("[Choices]\nKeepAbove=false\nSleepWhileAway=false\n"));
+    }
+
+    // The pet window stays above the others while the choice is on, and changes at once
+    // without being hidden; the item names the pet as the caption does, or the pet when the
+    // name is blank.
+    void keepAbove_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("named") << QStringLiteral("Rex")
+                               << QStringLiteral("Keep Rex Above Other Windows");
+        QTest::newRow("no name") << QString() << QStringLiteral("Keep The Pet Above Other Windows");
+        QTest::newRow("blank") << QStringLiteral(" \t ")
+                               << QStringLiteral("Keep The Pet Above Other Windows");
+        QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry")
+                                   << QStringLiteral("Keep Tom && Jerry Above Other Windows");
+        QTest::newRow("tab") << QStringLiteral("Rex\tII")
+                             << QStringLiteral("Keep Rex II Above Other Windows");
+    }
+    void keepAbove()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        TestProgram t(adoptedPet({QStringLiteral("Name=") + name}));
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        QAction *mnuKeepAbove = item(pet, "mnuKeepAbove");
+        QCOMPARE(mnuKeepAbove->text(), caption);
+        QCOMPARE(pet->windowTitle(), QLatin1Char(' ') + name + QStringLiteral(" in Perth"));
+
+        for (bool above : {true, false}) {
+            mnuKeepAbove->trigger();
+            QCOMPARE(bool(pet->windowFlags() & Qt::WindowStaysOnTopHint), above);
+            QCOMPARE(bool(pet->windowHandle()->flags() & Qt::WindowStaysOnTopHint), above);
+            QCOMPARE(t.program().choices().isOn(Choices::keepAbove), above);
+            QVERIFY(pet->isVisible());
+        }
+        QVERIFY(t.alerts().messages.isEmpty());
     }
 
     // The start item shows the entry as it stands on disk each time the menu opens.

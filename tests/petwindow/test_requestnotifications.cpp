@@ -1,62 +1,235 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "notificationstandin.h"
+#include "sessionstandins.h"
 #include "standin.h"
 #include "testprogram.h"
 
 #include "petwindow/frmmain.h"
 
+#include <QApplication>
 #include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int tick = 3500;
+constexpr int feedRequest = 70 * tick;
+constexpr int cleanRequest = 380 * tick;
+const QString feedText = QStringLiteral("I'm very hungry!!!");
+const QString cleanText = QStringLiteral("My play pen has become dirty!!!");
+
+// On the offscreen platform nothing activates a window but the program itself.
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    return window->isActiveWindow();
+}
+
+QStringList names(const QList<QPointer<QWidget>> &windows)
+{
+    QStringList names;
+    for (const QPointer<QWidget> &window : windows)
+        names.append(window ? window->objectName() : QStringLiteral("(gone)"));
+    return names;
+}
+
+} // namespace
 
 class TestRequestNotifications : public QObject
 {
     Q_OBJECT
 
-    static constexpr int firstRequest = 70 * 3500; // the feed request
+    std::unique_ptr<PrivateBus> m_bus;
+    std::unique_ptr<NotificationStandIn> m_service;
+    // Another program's window, in front of the pet window and active.
+    std::unique_ptr<QWidget> m_other;
+
+    NotificationStandIn &service() { return *m_service; }
+    bool cover()
+    {
+        m_other = std::make_unique<QWidget>();
+        m_other->setObjectName(QStringLiteral("another program"));
+        m_other->show();
+        return activate(m_other.get());
+    }
 
 private slots:
-    // A request the player can see beeps; a hidden or minimised pet window also notifies.
-    void notifiesOnlyWhenUnseen_data()
+    void initTestCase()
+    {
+        m_bus = std::make_unique<PrivateBus>(QStringLiteral("session"));
+        if (!m_bus->isRunning())
+            QSKIP("dbus-daemon is not installed");
+        // The program's own notifications, sent as on the desktop, reach the stand-in.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toUtf8());
+    }
+    void init()
+    {
+        m_service =
+            std::make_unique<NotificationStandIn>(m_bus->connect(QStringLiteral("service")));
+        QVERIFY(m_service->start());
+    }
+    void cleanup()
+    {
+        m_other.reset();
+        m_service.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("session-service"));
+    }
+
+    // A request the player sees beeps and nothing more. One posted while the pet window is not
+    // the active window also notifies, and asks the window manager for attention on the
+    // program's window in front, unless that one is active.
+    void toldWhenUnseen_data()
     {
         QTest::addColumn<QString>("state");
-        QTest::addColumn<int>("notifications");
-        QTest::newRow("shown") << QStringLiteral("shown") << 0;
-        QTest::newRow("hidden behind a side window") << QStringLiteral("hidden") << 1;
-        QTest::newRow("minimised") << QStringLiteral("minimised") << 1;
+        QTest::addColumn<bool>("notified");
+        QTest::addColumn<QStringList>("attention");
+        QTest::newRow("shown and active") << QStringLiteral("shown") << false << QStringList();
+        QTest::newRow("covered") << QStringLiteral("covered") << true
+                                 << QStringList{QStringLiteral("frmMain")};
+        QTest::newRow("minimised")
+            << QStringLiteral("minimised") << true << QStringList{QStringLiteral("frmMain")};
+        QTest::newRow("behind the active help window")
+            << QStringLiteral("help") << true << QStringList();
+        QTest::newRow("behind the help window, covered")
+            << QStringLiteral("help covered") << true << QStringList{QStringLiteral("frmHelp")};
     }
-    void notifiesOnlyWhenUnseen()
+    void toldWhenUnseen()
     {
         QFETCH(QString, state);
-        QFETCH(int, notifications);
-        TestProgram t(adoptedPet({}));
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
-        if (state == QStringLiteral("hidden"))
-            pet->hide();
-        else if (state == QStringLiteral("minimised"))
+        QFETCH(bool, notified);
+        QFETCH(QStringList, attention);
+        DesktopAlerts desktop;
+        TestProgram t(adoptedPet());
+        t.alerts().desktop = &desktop;
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        QVERIFY(activate(pet));
+        if (state == QStringLiteral("covered")) {
+            QVERIFY(cover());
+        } else if (state == QStringLiteral("minimised")) {
             pet->showMinimized();
-
-        t.clock().advance(firstRequest);
-        QCOMPARE(t.alerts().beeps, 1);
-        QCOMPARE(t.alerts().notifications.size(), notifications);
-        if (notifications) {
-            QCOMPARE(t.alerts().notifications[0].summary, QStringLiteral("I'm very hungry!!!"));
-            QCOMPARE(t.alerts().notifications[0].body, QStringLiteral("Rex"));
+        } else if (state.startsWith(QStringLiteral("help"))) {
+            static_cast<FrmMain *>(pet)->intInt_Click();
+            QVERIFY(activate(t.windows().find(QStringLiteral("frmHelp"))));
+            if (state.endsWith(QStringLiteral("covered")))
+                QVERIFY(cover());
         }
+
+        t.clock().advance(feedRequest);
+        QCOMPARE(t.alerts().beeps, 1);
+        QCOMPARE(names(t.alerts().attention), attention);
+        if (!notified) {
+            QVERIFY(t.alerts().notifications.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(service().standing.size(), 1);
+        QCOMPARE(service().standing.first().summary, feedText);
+        QCOMPARE(service().standing.first().body, QStringLiteral("Rex"));
+    }
+
+    // The notification and the attention stand only as long as what they tell: the answer,
+    // a later request (in the old one's place, or withdrawn when the player sees it), the
+    // pet's death, the pet window's close and the program's end take them away.
+    void goneWhenNoLongerTrue_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("calls");
+        const QString notify = QStringLiteral("Notify 0 ") + feedText;
+        const QString close = QStringLiteral("CloseNotification 1");
+        QTest::newRow("answered") << QStringLiteral("answer") << QStringList{notify, close};
+        QTest::newRow("a game won") << QStringLiteral("game") << QStringList{notify, close};
+        QTest::newRow("replaced") << QStringLiteral("replace")
+                                  << QStringList{notify, QStringLiteral("Notify 1 ") + cleanText};
+        QTest::newRow("replaced in sight")
+            << QStringLiteral("replace in sight") << QStringList{notify, close};
+        QTest::newRow("death") << QStringLiteral("death") << QStringList{notify, close};
+        QTest::newRow("pet window closed") << QStringLiteral("close") << QStringList{notify, close};
+        QTest::newRow("program ended") << QStringLiteral("exit") << QStringList{notify, close};
+    }
+    void goneWhenNoLongerTrue()
+    {
+        QFETCH(QString, end);
+        QFETCH(QStringList, calls);
+        auto desktop = std::make_unique<DesktopAlerts>();
+        auto t = std::make_unique<TestProgram>(adoptedPet({QStringLiteral("intCounter2=376")}));
+        t->alerts().desktop = desktop.get();
+        auto *pet = static_cast<FrmMain *>(t->windows().show(QStringLiteral("frmMain")));
+        QVERIFY(cover());
+        t->clock().advance(feedRequest);
+        QTRY_COMPARE(service().standing.size(), 1);
+        QCOMPARE(names(t->alerts().attention), QStringList{QStringLiteral("frmMain")});
+
+        if (end == QStringLiteral("answer")) {
+            pet->cmdFeed_Click();
+            QCOMPARE(t->alerts().messages.size(), 1); // the thanks
+        } else if (end == QStringLiteral("game")) {
+            t->pet().winGame();
+        } else if (end == QStringLiteral("replace")) {
+            // The feed timer's penalty: 379, one short of death.
+            t->clock().advance(cleanRequest - feedRequest);
+            QCOMPARE(t->pet().need(), cleanText);
+            QCOMPARE(names(t->alerts().attention), QStringList{QStringLiteral("frmMain")});
+        } else if (end == QStringLiteral("replace in sight")) {
+            QVERIFY(activate(pet));
+            t->clock().advance(cleanRequest - feedRequest);
+            QCOMPARE(t->pet().need(), cleanText);
+        } else if (end == QStringLiteral("death")) {
+            t->record().save(QStringLiteral("intCounter2"), QStringLiteral("380"));
+            t->clock().advance(17000);
+            t->settle();
+            QVERIFY(!t->pet().isAlive());
+            QVERIFY(t->ended());
+        } else if (end == QStringLiteral("close")) {
+            pet->close();
+            t->settle();
+            QVERIFY(t->ended());
+        } else {
+            // The program ends with the request standing: its alerts go last.
+            t.reset();
+            desktop.reset();
+            QVERIFY(service().standing.isEmpty());
+        }
+        QTRY_COMPARE(service().calls, calls);
+        QCOMPARE(service().standing.size(), end == QStringLiteral("replace") ? 1 : 0);
+        QCOMPARE(t ? names(t->alerts().attention) : QStringList(),
+                 end == QStringLiteral("replace") ? QStringList{QStringLiteral("frmMain")}
+                                                  : QStringList());
+    }
+
+    // Activating the pet window ends its request for attention; the notification stays
+    // while the request does.
+    void activationEndsAttention()
+    {
+        DesktopAlerts desktop;
+        TestProgram t(adoptedPet());
+        t.alerts().desktop = &desktop;
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        QVERIFY(cover());
+        t.clock().advance(feedRequest);
+        QCOMPARE(names(t.alerts().attention), QStringList{QStringLiteral("frmMain")});
+        QVERIFY(activate(pet));
+        QVERIFY(t.alerts().attention.isEmpty());
+        QVERIFY(t.alerts().notificationStands);
+        QTRY_COMPARE(service().standing.size(), 1);
     }
 
     // Clicking the notification brings the pet forward only when no other window is open.
     void clickBringsPetForward()
     {
-        TestProgram t(adoptedPet({}));
+        DesktopAlerts desktop;
+        TestProgram t(adoptedPet());
+        t.alerts().desktop = &desktop;
         auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
         pet->showMinimized();
-        t.clock().advance(firstRequest);
-        QCOMPARE(t.alerts().notifications.size(), 1);
-        t.alerts().notifications[0].activate();
+        t.clock().advance(feedRequest);
+        QTRY_COMPARE(service().standing.keys(), QList<uint>{1});
+        service().click(1);
+        QTRY_VERIFY(!pet->isMinimized());
         QVERIFY(pet->isVisible());
-        QVERIFY(!pet->isMinimized());
 
-        pet->hide();
-        t.windows().show(QStringLiteral("frmHelp"));
-        t.clock().advance(310 * 3500); // the clean request, while the help window is open
+        pet->intInt_Click();
+        t.clock().advance(cleanRequest - feedRequest); // the clean request, while help is open
         QCOMPARE(t.alerts().notifications.size(), 2);
         t.alerts().notifications[1].activate();
         QVERIFY(!pet->isVisible());

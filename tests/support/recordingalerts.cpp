@@ -22,5 +22,30 @@ void RecordingAlerts::message(const QString &text)
 void RecordingAlerts::notify(const QString &summary, const QString &body,
                              std::function<void()> onActivated)
 {
-    notifications.append({summary, body, std::move(onActivated)});
+    notifications.append({summary, body, onActivated});
+    notificationStands = true;
+    if (desktop)
+        desktop->notify(summary, body, std::move(onActivated));
+}
+
+void RecordingAlerts::withdrawNotification()
+{
+    notificationStands = false;
+    if (desktop)
+        desktop->withdrawNotification();
+}
+
+void RecordingAlerts::askAttention(QWidget *window)
+{
+    if (!attention.contains(window))
+        attention.append(window);
+    if (desktop)
+        desktop->askAttention(window);
+}
+
+void RecordingAlerts::withdrawAttention(QWidget *window)
+{
+    attention.removeAll(window);
+    if (desktop)
+        desktop->withdrawAttention(window);
 }

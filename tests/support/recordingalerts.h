@@ -3,7 +3,10 @@
 
 #include "toolkit/alerts.h"
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
@@ -15,6 +18,9 @@ public:
     void beep() override { ++beeps; }
     void notify(const QString &summary, const QString &body,
                 std::function<void()> onActivated) override;
+    void withdrawNotification() override;
+    void askAttention(QWidget *window) override;
+    void withdrawAttention(QWidget *window) override;
 
     // Runs while a message box "waits", before OK: time may pass, the player may click.
     std::function<void(const QString &text)> whileWaiting;
@@ -30,4 +36,12 @@ public:
         std::function<void()> activate;
     };
     QList<Notification> notifications;
+    // Whether the last notification still stands.
+    bool notificationStands = false;
+    // The windows whose request for attention stands.
+    QList<QPointer<QWidget>> attention;
+
+    // Where set, notifications and requests for attention also go on to the desktop, as the
+    // program sends them (a notification service on a private bus, a window manager).
+    Alerts *desktop = nullptr;
 };

@@ -29,6 +29,7 @@ public:
         m_daemon.waitForFinished();
     }
     bool isRunning() const { return !m_address.isEmpty(); }
+    QString address() const { return m_address; }
     // A connection of its own for each client, as separate programs would have.
     QDBusConnection connect(const QString &client)
     {

@@ -1,119 +1,122 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "notificationstandin.h"
+#include "sessionstandins.h"
+
 #include "toolkit/desktopnotifications.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QProcess>
 #include <QTest>
 
-namespace {
-
-// Stands in for the desktop's notification service on a private session bus.
-class FakeNotificationService : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Shown {
-        QString summary;
-        QString body;
-        QStringList actions;
-    };
-    QList<Shown> shown;
-
-public slots:
-    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
-                const QStringList &actions, const QVariantMap &, int)
-    {
-        shown.append({summary, body, actions});
-        return uint(shown.size());
-    }
-};
-
-} // namespace
+#include <memory>
 
 class TestNotifications : public QObject
 {
     Q_OBJECT
 
-    QProcess m_daemon;
-    QString m_address;
+    std::unique_ptr<PrivateBus> m_bus;
+    std::unique_ptr<NotificationStandIn> m_service;
+    int m_game = 0;
 
-    QDBusConnection connect(const QString &name)
-    {
-        return QDBusConnection::connectToBus(m_address, name);
-    }
+    // A connection of its own for each game object, as a separate program would have.
+    QDBusConnection gameBus() { return m_bus->connect(QStringLiteral("game%1").arg(++m_game)); }
 
 private slots:
-    void initTestCase()
+    void init()
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address")});
-        if (!m_daemon.waitForStarted())
+        m_bus = std::make_unique<PrivateBus>(QStringLiteral("notifications"));
+        if (!m_bus->isRunning())
             QSKIP("dbus-daemon is not installed");
-        QVERIFY(m_daemon.waitForReadyRead(10000));
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        QVERIFY(!m_address.isEmpty());
+        m_service =
+            std::make_unique<NotificationStandIn>(m_bus->connect(QStringLiteral("service")));
+        QVERIFY(m_service->start());
     }
-    void cleanupTestCase()
+    void cleanup()
     {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
+        m_service.reset();
+        m_bus.reset();
     }
 
-    // A notification reaches the service, and clicking it runs the game's callback once.
-    void notifyAndActivate()
+    // At most one notification stands: each takes the place of the last under its id, and a
+    // click runs the callback of the one shown, once. Clicked away, the next starts afresh.
+    void oneStandsAndAClickRunsItsCallback()
     {
-        QDBusConnection serviceBus = connect(QStringLiteral("service"));
-        FakeNotificationService service;
-        QVERIFY(serviceBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
-                                          &service, QDBusConnection::ExportAllSlots));
-        QVERIFY(serviceBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
-
-        DesktopNotifications notifications(connect(QStringLiteral("game")));
-        int activated = 0;
+        DesktopNotifications notifications(gameBus());
+        QStringList activated;
         notifications.notify(QStringLiteral("I'm very hungry!!!"), QStringLiteral("Rex <3"),
-                             [&] { ++activated; });
-        QTRY_COMPARE(service.shown.size(), 1);
-        QCOMPARE(service.shown[0].summary, QStringLiteral("I'm very hungry!!!"));
-        QCOMPARE(service.shown[0].body, QStringLiteral("Rex &lt;3"));
-        QVERIFY(service.shown[0].actions.contains(QStringLiteral("default")));
+                             [&] { activated.append(QStringLiteral("feed")); });
+        QTRY_COMPARE(m_service->standing.size(), 1);
+        QCOMPARE(m_service->standing[1].body, QStringLiteral("Rex &lt;3"));
+        QVERIFY(m_service->standing[1].actions.contains(QStringLiteral("default")));
+        notifications.notify(QStringLiteral("Please play with me!"), QStringLiteral("Rex"),
+                             [&] { activated.append(QStringLiteral("play")); });
+        QTRY_COMPARE(m_service->calls.size(), 2);
+        QCOMPARE(m_service->calls, QStringList({QStringLiteral("Notify 0 I'm very hungry!!!"),
+                                                QStringLiteral("Notify 1 Please play with me!")}));
+        QCOMPARE(m_service->standing.keys(), QList<uint>{1});
+        QCOMPARE(m_service->standing[1].summary, QStringLiteral("Please play with me!"));
 
-        auto invoke = [&](uint id, const QString &key) {
-            QDBusMessage signal = QDBusMessage::createSignal(
-                QStringLiteral("/org/freedesktop/Notifications"),
-                QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
-            signal << id << key;
-            QVERIFY(serviceBus.send(signal));
-        };
-        invoke(7, QStringLiteral("default")); // someone else's notification
-        invoke(1, QStringLiteral("default"));
-        QTRY_COMPARE(activated, 1);
-        // Signals from one sender arrive in order: once the second notification's click has
-        // come through, the repeated click on the first has been seen and ignored.
-        bool secondActivated = false;
-        notifications.notify(QStringLiteral("My play pen has become dirty!!!"), QString(),
-                             [&] { secondActivated = true; });
-        QTRY_COMPARE(service.shown.size(), 2);
-        invoke(1, QStringLiteral("default"));
-        invoke(2, QStringLiteral("default"));
-        QTRY_VERIFY(secondActivated);
-        QCOMPARE(activated, 1);
+        m_service->click(7); // someone else's notification
+        m_service->click(1);
+        m_service->click(1);
+        QTRY_COMPARE(activated, QStringList{QStringLiteral("play")});
 
-        serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("service"));
+        notifications.notify(QStringLiteral("I'm very hungry!!!"), QString(), [] {});
+        QTRY_COMPARE(m_service->calls.size(), 3);
+        QCOMPARE(m_service->calls.last(), QStringLiteral("Notify 0 I'm very hungry!!!"));
+        QTRY_COMPARE(m_service->standing.keys(), QList<uint>{2});
+        QCOMPARE(activated, QStringList{QStringLiteral("play")});
     }
 
-    // Without a service, or without a bus, the game carries on silently.
+    // Withdrawn, replaced or ended, even before the service has answered, nothing of it stays
+    // on the screen; the end closes it before the object is gone, without the event loop.
+    void nothingOutlivesItsWithdrawal_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("waitForId");
+        QTest::newRow("withdrawn") << QStringLiteral("withdraw") << true;
+        QTest::newRow("withdrawn before the id came") << QStringLiteral("withdraw") << false;
+        QTest::newRow("replaced before the id came") << QStringLiteral("replace") << false;
+        QTest::newRow("ended") << QStringLiteral("end") << true;
+        QTest::newRow("ended before the id came") << QStringLiteral("end") << false;
+    }
+    void nothingOutlivesItsWithdrawal()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, waitForId);
+        auto notifications = std::make_unique<DesktopNotifications>(gameBus());
+        notifications->notify(QStringLiteral("I'm very hungry!!!"), QStringLiteral("Rex"), [] {});
+        if (waitForId)
+            QTRY_COMPARE(m_service->standing.size(), 1);
+
+        if (how == QStringLiteral("withdraw")) {
+            notifications->withdraw();
+            QTRY_VERIFY(m_service->calls.contains(QStringLiteral("CloseNotification 1")));
+        } else if (how == QStringLiteral("replace")) {
+            notifications->notify(QStringLiteral("Please play with me!"), QString(), [] {});
+            QTRY_COMPARE(m_service->calls.size(), 2);
+            QCOMPARE(m_service->calls[1], QStringLiteral("Notify 1 Please play with me!"));
+            QCOMPARE(m_service->standing.size(), 1);
+            QCOMPARE(m_service->standing.first().summary, QStringLiteral("Please play with me!"));
+            notifications->withdraw();
+        }
+        notifications.reset();
+        QVERIFY(m_service->standing.isEmpty());
+        QCOMPARE(m_service->calls.last(), QStringLiteral("CloseNotification 1"));
+        QCOMPARE(m_service->calls.count(QStringLiteral("CloseNotification 1")), 1);
+    }
+
+    // Without a service, or without a bus, the game carries on silently and ends at once.
     void noService()
     {
-        DesktopNotifications onBus(connect(QStringLiteral("lonely")));
+        m_service.reset();
+        DesktopNotifications onBus(gameBus());
         onBus.notify(QStringLiteral("hello"), QString(), [] {});
         DesktopNotifications noBus(QDBusConnection(QStringLiteral("not connected")));
         noBus.notify(QStringLiteral("hello"), QString(), [] {});
+        noBus.withdraw();
         // The failed call's answer comes back and is dropped without a callback.
         QTRY_VERIFY(onBus.findChildren<QObject *>().isEmpty());
+        onBus.withdraw();
+        QVERIFY(onBus.findChildren<QObject *>().isEmpty());
     }
 };
 

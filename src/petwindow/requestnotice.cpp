@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "petwindow/requestnotice.h"
+
+#include "pet/pet.h"
+#include "record/petrecord.h"
+#include "record/recordkeys.h"
+#include "toolkit/alerts.h"
+#include "toolkit/form.h"
+#include "toolkit/program.h"
+
+#include <QApplication>
+#include <QEvent>
+
+RequestNotice::RequestNotice(Program &program, Pet &pet, QWidget *petWindow)
+    : QObject(petWindow)
+    , m_program(program)
+    , m_alerts(program.alerts())
+    , m_petWindow(petWindow)
+{
+    connect(&pet, &Pet::requestPosted, this, &RequestNotice::tell);
+    connect(&pet, &Pet::needChanged, this, [this](const QString &need) {
+        // Answered. A new request is told, or its notification withdrawn, once it is posted.
+        if (need.isEmpty())
+            withdraw();
+    });
+    connect(&pet, &Pet::died, this, &RequestNotice::withdraw);
+    m_petWindow->installEventFilter(this);
+}
+
+RequestNotice::~RequestNotice()
+{
+    // The windows go with the program; their requests for attention go with them.
+    m_alerts.withdrawNotification();
+}
+
+void RequestNotice::withdraw()
+{
+    m_alerts.withdrawNotification();
+    withdrawAttention();
+}
+
+bool RequestNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_petWindow && event->type() == QEvent::ActivationChange &&
+        m_petWindow->isActiveWindow())
+        withdrawAttention();
+    return QObject::eventFilter(watched, event);
+}
+
+void RequestNotice::tell(const QString &need)
+{
+    // The notification standing tells of an earlier request: it goes also when this one is seen.
+    if (isSeen()) {
+        withdraw();
+        return;
+    }
+    const QPointer<QWidget> petWindow(m_petWindow);
+    WindowRegistry &windows = m_program.windows();
+    m_alerts.notify(need, m_program.record().get(RecordKeys::name), [petWindow, &windows] {
+        // Only when the pet window is the one window open; otherwise the side or game window
+        // in front brings it back as it closes.
+        if (petWindow && windows.loadedCount() == 1) {
+            petWindow->showNormal();
+            petWindow->raise();
+            petWindow->activateWindow();
+        }
+    });
+    for (QWidget *window : windowsInFront()) {
+        if (window->isActiveWindow() && !window->isMinimized())
+            continue;
+        if (!m_attention.contains(window))
+            m_attention.append(window);
+        // Asked again for each request: activation may have ended the last request's.
+        m_alerts.askAttention(window);
+    }
+}
+
+bool RequestNotice::isSeen() const
+{
+    if (!m_petWindow->isVisible() || m_petWindow->isMinimized())
+        return false;
+    // A message box that waits over the pet window leaves the request in sight.
+    const QWidget *active = QApplication::activeWindow();
+    return active && (active == m_petWindow || active == QApplication::activeModalWidget());
+}
+
+QList<QWidget *> RequestNotice::windowsInFront() const
+{
+    if (m_petWindow->isVisible())
+        return {m_petWindow};
+    // A hidden window cannot be marked in the taskbar: the side or game window that stands in
+    // the pet window's place, and shows it again as it closes, is.
+    QList<QWidget *> front;
+    const WindowRegistry &windows = m_program.windows();
+    for (const QString &name : windows.loadedNames()) {
+        if (Form *window = windows.find(name); window && window->isVisible())
+            front.append(window);
+    }
+    return front;
+}
+
+void RequestNotice::withdrawAttention()
+{
+    for (const QPointer<QWidget> &window : std::exchange(m_attention, {})) {
+        if (window)
+            m_alerts.withdrawAttention(window);
+    }
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class Alerts;
+class Pet;
+class Program;
+class QWidget;
+
+// What the desktop is told of a request the player cannot see in the pet window: a
+// notification, and the window manager's attention on the program's window in front. Both
+// stand only as long as what they tell: the answer, a later request, the pet's death and the
+// pet window's unload take them away, and activating the pet window ends the attention.
+class RequestNotice : public QObject
+{
+    Q_OBJECT
+public:
+    RequestNotice(Program &program, Pet &pet, QWidget *petWindow);
+    ~RequestNotice() override;
+
+    void withdraw();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void tell(const QString &need);
+    bool isSeen() const;
+    QList<QWidget *> windowsInFront() const;
+    void withdrawAttention();
+
+    Program &m_program;
+    Alerts &m_alerts;
+    QWidget *m_petWindow;
+    QList<QPointer<QWidget>> m_attention;
+};

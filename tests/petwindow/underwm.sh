@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a test program on a private X display managed by a real window manager (Openbox), so
+# that it sees the window states the window manager keeps. Exits 77 (skipped), saying why,
+# where Xvfb, Openbox or xprop is missing.
+set -euo pipefail
+test=${1:?usage: underwm.sh TEST-PROGRAM [ARGUMENTS...]}
+shift
+for tool in Xvfb openbox xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (tools/packages.txt lists it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+cleanup() {
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it accepts clients: other
+# programs may start displays of their own at the same moment. -noreset: the server would
+# otherwise reset as the first xprop below leaves, refusing the window manager meanwhile.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+if [[ ! -s $work/display ]]; then
+    echo "Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The window manager's own settings folder, so that none of the user's apply.
+XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "Openbox did not start on $DISPLAY:"
+    cat "$work/openbox.log"
+    exit 1
+fi
+
+QT_QPA_PLATFORM=xcb "$test" "$@"
