@@ -57,7 +57,10 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString &error)
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = targetName + '.';
-        for (int i = 0; i < 6; ++i)
+        // One capital and one small letter at least, as the next start's clean-up expects.
+        temporary += letters[26 + QRandomGenerator::global()->bounded(26)];
+        temporary += letters[QRandomGenerator::global()->bounded(26)];
+        for (int i = 2; i < 6; ++i)
             temporary += letters[QRandomGenerator::global()->bounded(52)];
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
@@ -211,12 +214,17 @@ void PetRecord::clearLeftovers() const
     QFile::remove(QFileInfo(m_filePath).absoluteFilePath() + QStringLiteral(".lock"));
     const QFileInfo target(resolvedPath(m_filePath));
     const QString stem = target.fileName() + QLatin1Char('.');
-    // "<file>.XXXXXX": six letters or digits, as a temporary copy is named.
+    // "<file>.XXXXXX": six random ASCII letters, as both writers name a temporary copy. A
+    // player's own "<file>.backup" or "<file>.OLDONE" is no save's: random letters mix both
+    // cases (this program's always do), so a name in one case stays.
     auto isTemporaryCopy = [&stem](const QString &name) {
         if (name.size() != stem.size() + 6 || !name.startsWith(stem))
             return false;
-        return std::all_of(name.cbegin() + stem.size(), name.cend(),
-                           [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+        const QStringView letters = QStringView(name).sliced(stem.size());
+        auto isAsciiLetter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
+        return std::all_of(letters.begin(), letters.end(), isAsciiLetter) &&
+               std::any_of(letters.begin(), letters.end(), [](QChar c) { return c.isUpper(); }) &&
+               std::any_of(letters.begin(), letters.end(), [](QChar c) { return c.isLower(); });
     };
     const QDir folder = target.absoluteDir();
     const QStringList names =

@@ -117,7 +117,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("moxikin2.ini"));
         const QStringList leftovers{QStringLiteral("moxikin2.ini.lock"),
                                     QStringLiteral("moxikin2.ini.AbCdEf")};
-        const QStringList kept{QStringLiteral("moxikin2.ini.bak"),
+        const QStringList kept{QStringLiteral("moxikin2.ini.backup"),
+                               QStringLiteral("moxikin2.ini.bak"),
+                               QStringLiteral("moxikin2.ini.OLDONE"),
                                QStringLiteral("moxikin2.ini.moved-aside-2026-01-01-000000"),
                                QStringLiteral("other.ini.AbCdEf")};
         for (const QString &name : leftovers + kept) {
@@ -133,7 +135,11 @@ private slots:
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
         const PetRecord nextStart(path);
-        QCOMPARE(besideTheFile(path), kept);
+        QStringList left = besideTheFile(path);
+        left.sort();
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     // On a full disk a save says it failed, tells the handler, and leaves the file as it was.
