@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "folderentries.h"
 #include "smalldisk.h"
 
 #include "record/petrecord.h"
@@ -22,8 +23,7 @@ namespace {
 
 QStringList besideTheFile(const QString &path)
 {
-    QStringList names = QFileInfo(path).absoluteDir().entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names = folderEntries(QFileInfo(path).absolutePath());
     names.removeOne(QFileInfo(path).fileName());
     return names;
 }
@@ -135,11 +135,9 @@ private slots:
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
         const PetRecord nextStart(path);
-        QStringList left = besideTheFile(path);
-        left.sort();
         QStringList expected = kept;
         expected.sort();
-        QCOMPARE(left, expected);
+        QCOMPARE(besideTheFile(path), expected);
     }
 
     // On a full disk a save says it failed, tells the handler, and leaves the file as it was.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "folderentries.h"
 #include "helperprocess.h"
 #include "smalldisk.h"
 #include "testprogram.h"
@@ -33,12 +34,6 @@ void startSaver(HelperProcess &saver, const QString &path, bool asOrdinaryUser)
         });
     }
     saver.process().start(QStringLiteral(RECORDSAVER), {path});
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -120,7 +115,7 @@ private slots:
         QStringList expected{QStringLiteral("moxikin2.ini")};
         if (disk)
             expected.prepend(QStringLiteral("filler"));
-        QCOMPARE(entries(folder), expected);
+        QCOMPARE(folderEntries(folder), expected);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "folderentries.h"
 #include "helperprocess.h"
 
 #include "record/recordclaim.h"
@@ -27,12 +28,6 @@ public:
         process().start(QStringLiteral(PROGRAMHOLDER), {settingsPath});
     }
 };
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 } // namespace
 
@@ -106,7 +101,7 @@ private slots:
         QVERIFY(program.ends());
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process().exitCode(), 0);
-        QCOMPARE(entries(QFileInfo(path).absolutePath()), QStringList());
+        QCOMPARE(folderEntries(QFileInfo(path).absolutePath()), QStringList());
     }
 
     // A copy of the program under another name has a settings file, and a claim, of its own.
@@ -128,7 +123,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("blocked/moxikin2/moxikin2.ini"));
         Start first(path, m_runtime);
         QCOMPARE(first.says(), QByteArray("serving"));
-        QCOMPARE(entries(m_runtime).size(), 1);
+        QCOMPARE(folderEntries(m_runtime).size(), 1);
         Start second(path, m_runtime);
         QCOMPARE(second.says(), QByteArray("handed over"));
         QCOMPARE(first.says(), QByteArray("forward"));
