@@ -22,6 +22,7 @@
 #include "toolkit/windownames.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QGroupBox>
@@ -266,7 +267,7 @@ void FrmMain::Form_Load()
     m_town = program().record().get(RecordKeys::town);
     setWindowTitle(QLatin1Char(' ') + displayText(m_name) + QStringLiteral(" in ") +
                    displayText(m_town));
-    fraPlayPen->setTitle(QLatin1Char(' ') + displayText(m_name) + QStringLiteral("'s Play Pen"));
+    fraPlayPen->setTitle(playPenTitle(false));
     // "&" would mark a shortcut key, and a tab begin a shortcut's text.
     const QString menuName =
         displayText(m_name).simplified().replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -324,16 +325,26 @@ void FrmMain::OpenToyGame()
 // A sleeping pet is dimmed, and its pen says so.
 void FrmMain::showSleep(bool asleep)
 {
-    QString title = QLatin1Char(' ') + displayText(m_name) + QStringLiteral("'s Play Pen");
     if (asleep) {
         auto *dim = new QGraphicsOpacityEffect;
         dim->setOpacity(0.35);
         imgPet->setGraphicsEffect(dim);
-        title += QStringLiteral(" (Asleep)");
     } else {
         imgPet->setGraphicsEffect(nullptr);
     }
-    fraPlayPen->setTitle(title);
+    fraPlayPen->setTitle(playPenTitle(asleep));
+}
+
+QString FrmMain::playPenTitle(bool asleep) const
+{
+    const QString tail =
+        QStringLiteral("'s Play Pen") + (asleep ? QStringLiteral(" (Asleep)") : QString());
+    // The frame cuts its title at its edge; a long name gives way, so that what the pen is,
+    // and whether the pet sleeps, still shows.
+    const QFontMetrics metrics = fraPlayPen->fontMetrics();
+    const int room =
+        fraPlayPen->width() - 4 * metrics.averageCharWidth() - metrics.horizontalAdvance(tail);
+    return QLatin1Char(' ') + metrics.elidedText(displayText(m_name), Qt::ElideRight, room) + tail;
 }
 
 void FrmMain::showNeed(const QString &need)

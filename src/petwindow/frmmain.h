@@ -51,6 +51,7 @@ private:
     void showChoices();
     void keepChoice(const Choice &choice, bool on);
     void showSleep(bool asleep);
+    QString playPenTitle(bool asleep) const;
 
     void ShowPetPicture();
     void OpenToyGame();

@@ -52,7 +52,10 @@ private slots:
         QVERIFY(pet->windowTitle().size() < 500);
         QVERIFY(pet->windowTitle().endsWith(QChar(0x2026)));
         QVERIFY(pet->windowTitle().contains(QChar(0x2026) + QStringLiteral(" in t")));
-        QVERIFY(pet->findChild<QGroupBox *>(QStringLiteral("fraPlayPen"))->title().size() < 300);
+        // The pen's frame shows its whole title: the name gives way, "'s Play Pen" stays.
+        const auto *pen = pet->findChild<QGroupBox *>(QStringLiteral("fraPlayPen"));
+        QVERIFY(pen->title().endsWith(QStringLiteral("'s Play Pen")));
+        QVERIFY(pen->fontMetrics().horizontalAdvance(pen->title()) < pen->width());
         for (const char *side : {"frmPetstats", "frmHelp"}) {
             const QString caption = t.windows().show(QLatin1StringView(side))->windowTitle();
             QVERIFY2(caption.size() < 300, side);
