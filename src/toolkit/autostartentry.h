@@ -4,7 +4,7 @@
 #include <QString>
 
 // The desktop's autostart entry for this program: while it is there, the desktop starts the
-// program as the player's session begins (the XDG autostart specification).
+// program as the player's session begins (XDG autostart).
 class AutostartEntry
 {
 public:

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-// Stands in for the desktop's notification service, as the freedesktop specification has it:
+// Stands in for the desktop's notification service, as freedesktop.org defines it:
 // Notify with a replaces_id puts the new notification in the old one's place under the same
 // id, CloseNotification takes one off the screen and says so. Every call is written down.
 class NotificationStandIn : public QObject
