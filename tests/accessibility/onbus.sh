@@ -29,16 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for display in $(seq 200 259); do
-    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-[[ -e /tmp/.X11-unix/X$display ]] || skip "Xvfb did not start"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+start_xvfb "$work" || skip "Xvfb did not start"
 
 mkdir -m 700 "$work/runtime"
-export DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ONBUS_LAUNCHER="$launcher"
 # Inside the private session: the accessibility bus first, then the command. Not exec'd, so
 # that the display and the folder go when it ends.
