@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -22,14 +23,9 @@ namespace {
 // The keys the game itself reads and writes; what a moved-aside file keeps in place.
 bool isPetKey(const QString &key)
 {
-    using namespace RecordKeys;
-    for (QLatin1StringView known :
-         {done, install, animal, toy, sex, name, ownerName, town, feed, clean, play, sick,
-          unusedCounter, neglect, dirtyPen, weight, turn, eggCounter}) {
-        if (key.compare(known, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return std::any_of(
+        std::begin(RecordKeys::all), std::end(RecordKeys::all),
+        [&key](QLatin1StringView known) { return key.compare(known, Qt::CaseInsensitive) == 0; });
 }
 
 // The file itself where the path is a link to it (a managed dotfile, say): the link stays,

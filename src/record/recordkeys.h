@@ -31,4 +31,9 @@ inline constexpr QLatin1StringView eggCounter{"intCounter6"};
 // The first-run gate has always written the egg counter in this case; it is the same entry.
 inline constexpr QLatin1StringView eggCounterAtGate{"intCOunter6"};
 
+// Every key the game reads or writes.
+inline constexpr QLatin1StringView all[] = {
+    done,  install, animal, toy,           sex,     name,     ownerName, town, feed,
+    clean, play,    sick,   unusedCounter, neglect, dirtyPen, weight,    turn, eggCounter};
+
 } // namespace RecordKeys

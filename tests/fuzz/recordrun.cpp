@@ -21,10 +21,6 @@
 namespace {
 
 using namespace RecordKeys;
-const QLatin1StringView petKeys[] = {done,       unusedCounter, neglect, dirtyPen, weight,    turn,
-                                     eggCounter, install,       feed,    clean,    play,      sick,
-                                     animal,     toy,           sex,     name,     ownerName, town};
-
 void require(bool rule, const char *what)
 {
     if (!rule)
@@ -109,7 +105,7 @@ std::pair<QString, QString> changeFrom(const QByteArray &input)
     const QByteArray tail = input.mid(cut);
     QString key = QString::fromUtf8(tail.left(12));
     if (key.isEmpty())
-        key = petKeys[input.size() % std::size(petKeys)];
+        key = RecordKeys::all[input.size() % std::size(RecordKeys::all)];
     // Raw UTF-16 as well, so that lone surrogates and NULs are saved too.
     const QString value =
         QString::fromUtf16(reinterpret_cast<const char16_t *>(tail.constData()), tail.size() / 2) +
@@ -126,7 +122,7 @@ void inMemory(const QByteArray &input)
     // Trimmed to the pet's own keys, a file keeps their values.
     IniDocument trimmed(PetRecord::section());
     trimmed.parse(input, {16, [](const QString &own) { return own.size() < 8; }});
-    for (QLatin1StringView own : petKeys) {
+    for (QLatin1StringView own : RecordKeys::all) {
         if (own.size() < 8)
             require(trimmed.value(own) == document.value(own), "trimming keeps own values");
     }
@@ -136,7 +132,7 @@ void inMemory(const QByteArray &input)
     IniDocument again(PetRecord::section());
     again.parse(written);
     require(again.toBytes() == written, "a written file writes back the same");
-    for (QLatin1StringView stored : petKeys)
+    for (QLatin1StringView stored : RecordKeys::all)
         require(again.value(stored) == document.value(stored), "values survive a write");
 
     // A saved value reads back exactly, and no other value moves.
@@ -147,7 +143,7 @@ void inMemory(const QByteArray &input)
     document.setValue(key, value);
     again.parse(document.toBytes());
     require(again.value(key) == value, "a saved value reads back");
-    for (QLatin1StringView other : petKeys) {
+    for (QLatin1StringView other : RecordKeys::all) {
         if (other.compare(key, Qt::CaseInsensitive) != 0)
             require(again.value(other) == document.value(other), "other values stay");
     }
