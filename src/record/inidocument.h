@@ -34,6 +34,8 @@ public:
     // The stored value, or a null text when the key is missing. The key matches exactly,
     // else without regard to case.
     QString value(const QString &key) const;
+    // True when the key is stored in any case, also with the empty text.
+    bool contains(const QString &key) const { return m_index.contains(key.toCaseFolded()); }
     // Replaces the key in whatever case it is stored, so that one entry remains.
     void setValue(const QString &key, const QString &value);
     // Drops the section with its keys and subsections; the rest of the file stays.

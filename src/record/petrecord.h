@@ -29,6 +29,8 @@ public:
 
     // The stored text, or the empty text when the key is missing.
     QString get(const QString &key) const;
+    // True when the key is stored, also with the empty text.
+    bool contains(const QString &key) const { return m_document.contains(key); }
     // True only when the file on disk holds the change.
     bool save(const QString &key, const QString &value);
     bool deleteSection();
