@@ -37,6 +37,8 @@ DesktopAlerts::~DesktopAlerts() = default;
 void DesktopAlerts::message(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moxikin 2"), text, QMessageBox::Ok);
+    // Texts may carry a file's path or what the record holds: shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowIcon(Pictures::programIcon());
     FocusMark::follow(&box);
     // A window kept above the others would hide the box, and the box holds every window.
