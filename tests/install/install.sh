@@ -65,7 +65,7 @@ manual=$root/usr/share/man/man6/moxikin2.6.gz
 gzip -t "$manual"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
 [[ -z $warnings ]] || { echo "the manual page has warnings:"; echo "$warnings"; exit 1; }
-text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$manual" 2>/dev/null | col -b)
+text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$manual" 2>/dev/null)
 for option in -h --help -v --version; do
     grep -q -- "$option" <<<"$text" || { echo "the manual page lacks $option"; exit 1; }
 done
