@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary root and checks that a Linux desktop finds everything it expects.
 set -euo pipefail
+# Alike whatever locale the caller has, or none.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 build=${1:?usage: install.sh BUILD-DIR PACKAGING-DIR}
 packaging=${2:?usage: install.sh BUILD-DIR PACKAGING-DIR}
 root=$(mktemp -d)
