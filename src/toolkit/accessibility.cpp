@@ -129,9 +129,19 @@ public:
     }
 };
 
-// A menu item the player checks or clears, such as "Sleep While I'm Away": Qt would offer it as
-// a plain command, and its bridge to the desktop's bus (AT-SPI) passes on no "checkable" state.
-// A check box, which every screen reader reads as checked or not checked.
+QMenu *menuShowing(const QAction *action)
+{
+    const QList<QObject *> shownIn = action->associatedObjects();
+    for (QObject *object : shownIn) {
+        if (auto *menu = qobject_cast<QMenu *>(object))
+            return menu;
+    }
+    return nullptr;
+}
+
+// A menu item the player checks or clears, such as "Sleep While I'm Away". Qt would offer it as
+// a plain menu item, and its bridge to the desktop's bus (AT-SPI) passes on no "checkable"
+// state, so that an unchecked one reads like any command; a check box reads as checked or not.
 class AccessibleCheckItem : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -229,18 +239,7 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    // The menu that shows the item.
-    QMenu *owner() const
-    {
-        if (!m_action)
-            return nullptr;
-        const QList<QObject *> shownIn = m_action->associatedObjects();
-        for (QObject *object : shownIn) {
-            if (auto *menu = qobject_cast<QMenu *>(object))
-                return menu;
-        }
-        return nullptr;
-    }
+    QMenu *owner() const { return m_action ? menuShowing(m_action) : nullptr; }
 
     QPointer<QAction> m_action;
 };
@@ -255,9 +254,9 @@ bool isClientArea(QWidget *widget)
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
     if (auto *action = qobject_cast<QAction *>(object)) {
-        return className == QLatin1String("QAction") && action->isCheckable() && !action->menu()
-                   ? new AccessibleCheckItem(action)
-                   : nullptr;
+        const bool checkItem = className == QLatin1String("QAction") && action->isCheckable() &&
+                               !action->menu() && menuShowing(action);
+        return checkItem ? new AccessibleCheckItem(action) : nullptr;
     }
     if (!object || !object->isWidgetType())
         return nullptr;
