@@ -48,6 +48,23 @@ public:
     }
     static constexpr uint32_t allWorkspaces = 0xFFFFFFFF;
 
+    // Whether a window manager that keeps to the specification runs and takes activation
+    // requests; without one, the program sets the focus itself.
+    bool takesActivation() const
+    {
+        const xcb_atom_t wanted = atom("_NET_ACTIVE_WINDOW");
+        const xcb_get_property_cookie_t cookie = xcb_get_property(
+            m_connection, 0, m_root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, maxSupported);
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(m_connection, cookie, nullptr), &std::free);
+        if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+            return false;
+        const auto *supported =
+            static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+        return std::find(supported, supported + count, wanted) != supported + count;
+    }
+
     void placeOnWorkspace(xcb_window_t window, uint32_t workspace) const
     {
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_DESKTOP"),
@@ -68,6 +85,8 @@ public:
 private:
     // The source indication of a request on the player's behalf.
     static constexpr uint32_t fromPager = 2;
+    // Atoms of _NET_SUPPORTED read, far more than any window manager lists.
+    static constexpr uint32_t maxSupported = 4096;
 
     X11Desktop(xcb_connection_t *connection, xcb_window_t root)
         : m_connection(connection)
@@ -181,7 +200,7 @@ void WindowLayer::bringForward(QWidget *window)
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    if (!desktop) {
+    if (!desktop || !desktop->takesActivation()) {
         window->activateWindow();
         return;
     }
