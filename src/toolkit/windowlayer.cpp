@@ -48,7 +48,7 @@ public:
     }
     static constexpr uint32_t allWorkspaces = 0xFFFFFFFF;
 
-    // Whether a window manager that keeps to the specification runs and takes activation
+    // Whether a window manager that follows EWMH runs and takes activation
     // requests; without one, the program sets the focus itself.
     bool takesActivation() const
     {
