@@ -7,6 +7,7 @@
 #include "toolkit/alerts.h"
 #include "toolkit/form.h"
 #include "toolkit/program.h"
+#include "toolkit/windowlayer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -59,11 +60,8 @@ void RequestNotice::tell(const QString &need)
     m_alerts.notify(need, m_program.record().get(RecordKeys::name), [petWindow, &windows] {
         // Only when the pet window is the one window open; otherwise the side or game window
         // in front brings it back as it closes.
-        if (petWindow && windows.loadedCount() == 1) {
-            petWindow->showNormal();
-            petWindow->raise();
-            petWindow->activateWindow();
-        }
+        if (petWindow && windows.loadedCount() == 1)
+            WindowLayer::bringForward(petWindow);
     });
     for (QWidget *window : windowsInFront()) {
         if (window->isActiveWindow() && !window->isMinimized())

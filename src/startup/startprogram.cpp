@@ -26,7 +26,10 @@ void registerWindows(WindowRegistry &windows, Pet &pet)
 void StartProgram(Program &program, Pet &pet)
 {
     pet.counters().schedule = 0;
-    if (!program.record().get(RecordKeys::name).isEmpty())
+    // Only FINISH stores "Name", also as the empty text when the name box was left empty; an
+    // unfinished adoption, a death and a reset leave it missing. Such a pet is kept, not adopted
+    // again over its record.
+    if (program.record().contains(RecordKeys::name))
         program.windows().show(WindowNames::frmSplash);
     else
         program.windows().show(WindowNames::frmCrap);

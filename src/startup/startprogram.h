@@ -9,6 +9,7 @@ class WindowRegistry;
 // the games and the reset window look after pet.
 void registerWindows(WindowRegistry &windows, Pet &pet);
 
-// Takes the returning road (splash, then the pet window) when the record names a pet,
-// and the first-run road (gate, then the adoption wizard) otherwise.
+// Takes the returning road (splash, then the pet window) when the record holds an adopted pet,
+// that is a stored "Name", even an empty one; the first-run road (gate, then the adoption
+// wizard) otherwise.
 void StartProgram(Program &program, Pet &pet);

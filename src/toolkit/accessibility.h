@@ -5,7 +5,8 @@ class QWidget;
 
 // What the program tells screen readers and other assistive tools beyond what Qt's widgets
 // tell them by themselves: windows as frames or dialogs named by their captions, frames and
-// panels without the pictures that only decorate, and the unseen announcers.
+// panels without the pictures that only decorate, the unseen announcers, and menu items the
+// player checks as check boxes.
 namespace Accessibility {
 
 // Installs the program's accessible interfaces; the first window does it, later calls do

@@ -10,10 +10,15 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
+const char activationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
+constexpr qsizetype maxActivationToken = 1024;
 } // namespace
 
 DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject *parent)
@@ -26,6 +31,8 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject *parent)
                   SLOT(onActionInvoked(uint, QString)));
     m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
                   SLOT(onNotificationClosed(uint, uint)));
+    m_bus.connect(service, path, interface, QStringLiteral("ActivationToken"), this,
+                  SLOT(onActivationToken(uint, QString)));
 }
 
 DesktopNotifications::~DesktopNotifications()
@@ -83,6 +90,7 @@ void DesktopNotifications::sendWhatIsWanted()
              if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
                  m_shown = reply.arguments().constFirst().toUInt();
                  m_onActivated = onActivated;
+                 m_activationToken.clear();
              }
              // Withdrawn or replaced while the service was answering.
              sendWhatIsWanted();
@@ -112,8 +120,37 @@ void DesktopNotifications::onActionInvoked(uint id, const QString &actionKey)
 {
     if (actionKey != QStringLiteral("default") || id == 0 || id != m_shown)
         return;
-    if (const auto callback = std::exchange(m_onActivated, nullptr))
+    const auto callback = std::exchange(m_onActivated, nullptr);
+    const QByteArray token = std::exchange(m_activationToken, {}).toUtf8();
+    if (!callback)
+        return;
+    if (token.isEmpty()) {
         callback();
+        return;
+    }
+    // The desktop's permission to activate a window for this click: Qt's Wayland platform
+    // hands it to the compositor as the callback activates the window. Only for the click, so
+    // that nothing the game starts later inherits it.
+    const std::optional<QByteArray> before = qEnvironmentVariableIsSet(activationTokenVariable)
+                                                 ? std::optional(qgetenv(activationTokenVariable))
+                                                 : std::nullopt;
+    qputenv(activationTokenVariable, token);
+    callback();
+    if (before)
+        qputenv(activationTokenVariable, *before);
+    else
+        qunsetenv(activationTokenVariable);
+}
+
+void DesktopNotifications::onActivationToken(uint id, const QString &token)
+{
+    // Sent just before the click it goes with. A token is a short printable text.
+    const bool plain = token.size() <= maxActivationToken &&
+                       std::all_of(token.cbegin(), token.cend(), [](QChar c) {
+                           return c.unicode() > 0x20 && c.unicode() < 0x7F;
+                       });
+    if (id != 0 && id == m_shown && plain)
+        m_activationToken = token;
 }
 
 void DesktopNotifications::onNotificationClosed(uint id, uint reason)
@@ -123,5 +160,6 @@ void DesktopNotifications::onNotificationClosed(uint id, uint reason)
     if (id != 0 && id == m_shown) {
         m_shown = 0;
         m_onActivated = nullptr;
+        m_activationToken.clear();
     }
 }

@@ -26,13 +26,15 @@ public:
     static constexpr int exitWaitMs = 500;
 
     // Shows a notification in the place of the standing one; onActivated runs when the player
-    // clicks it.
+    // clicks it, with the desktop's activation token for the click, where the service sent
+    // one, in XDG_ACTIVATION_TOKEN.
     void notify(const QString &summary, const QString &body, std::function<void()> onActivated);
     void withdraw();
 
 private slots:
     void onActionInvoked(uint id, const QString &actionKey);
     void onNotificationClosed(uint id, uint reason);
+    void onActivationToken(uint id, const QString &token);
 
 private:
     struct Wanted {
@@ -53,6 +55,7 @@ private:
     bool m_notifying = false;
     uint m_shown = 0;
     std::function<void()> m_onActivated;
+    QString m_activationToken;
     int m_unanswered = 0;
     QEventLoop *m_exitWait = nullptr;
 };

@@ -3,7 +3,7 @@
 
 class QWidget;
 
-// Whether a window stays above the other windows of the desktop.
+// Where a window stands among the other windows of the desktop.
 namespace WindowLayer {
 
 // Keeps window above the others, or lets it take its place among them again; a shown window
@@ -13,5 +13,13 @@ void keepAbove(QWidget *window, bool above);
 // False where the desktop gives a program no way to keep its window above the others: Wayland
 // has no such request, and there only the player can, from the compositor's window menu.
 bool canKeepAbove();
+
+// Brings window in front of the player, as the player asked by clicking the game's
+// notification or starting the game a second time: shown, no longer minimised, on the
+// workspace the player is looking at, raised and active. On X11 the window moves to the
+// current workspace and is activated as a pager would ask, which window managers honour where
+// they refuse a program's own request (Openbox does from another workspace); elsewhere the
+// desktop decides, and may mark the window as asking for attention instead.
+void bringForward(QWidget *window);
 
 } // namespace WindowLayer

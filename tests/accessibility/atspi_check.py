@@ -28,6 +28,7 @@ faults = []
 log = []
 spoken = []  # names of the notifications that came into view, as a screen reader gets them
 alerts = []  # texts of the alerts (message boxes) that opened
+checked = []  # (name, checked) of the items whose checked state changed
 
 
 def pump(seconds):
@@ -73,11 +74,15 @@ def on_event(event):
         elif role == pyatspi.ROLE_ALERT:
             alerts.append(" ".join(texts_under(event.source)))
             log.append(f"{event.type} [alert] {alerts[-1]!r}")
+    elif event.type.startswith("object:state-changed:checked"):
+        checked.append((name, bool(event.detail1)))
+        log.append(f"{event.type} [{event.source.getRoleName()}] {name!r} {event.detail1}")
     elif event.type.startswith("object:state-changed:focused") and event.detail1:
         log.append(f"{event.type} [{event.source.getRoleName()}] {name!r}")
 
 
-for kind in ("object:state-changed:showing", "object:state-changed:focused"):
+for kind in ("object:state-changed:showing", "object:state-changed:focused",
+             "object:state-changed:checked"):
     pyatspi.Registry.registerEventListener(on_event, kind)
 
 game = subprocess.Popen([sys.argv[1]] + RECORD, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -164,6 +169,28 @@ try:
     expect(pet, pyatspi.ROLE_LABEL, "No request")
     if any("'Information'" in line and "[image]" in line for line in tree):
         faults.append("a pawn is in the tree, named after its frame")
+
+    # The player's choices in the File menu read as check boxes, not checked at first; toggled
+    # through the bus, the item is heard checked, and cleared again.
+    for name in ("Sleep While I'm Away", "Start With My Session", "Keep Rex Above Other Windows"):
+        choice = find(pet, pyatspi.ROLE_CHECK_BOX, name)
+        if choice is None:
+            faults.append(f"the choice {name!r} is not a check box on the bus")
+        elif choice.getState().contains(pyatspi.STATE_CHECKED):
+            faults.append(f"the choice {name!r} reads as checked before it was chosen")
+    sleep = find(pet, pyatspi.ROLE_CHECK_BOX, "Sleep While I'm Away")
+    if sleep is not None:
+        actions = sleep.queryAction()
+        names = [actions.getName(i).lower() for i in range(actions.nActions)]
+        if "toggle" not in names:
+            faults.append(f"the choice offers {names}, no toggle")
+        else:
+            for state in (True, False):
+                actions.doAction(names.index("toggle"))
+                wait_for(lambda: ("Sleep While I'm Away", state) in checked,
+                         f"the choice heard as {'checked' if state else 'not checked'}")
+                if sleep.getState().contains(pyatspi.STATE_CHECKED) != state:
+                    faults.append(f"the choice's state does not read {state}")
 
     # A request, heard wherever the focus is; answered, heard again after the thanks.
     command("advance 245000")

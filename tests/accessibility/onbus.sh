@@ -6,6 +6,9 @@
 #   onbus.sh COMMAND [ARG...]
 # Where any of that cannot start, says why and exits with 77, which CTest counts as skipped.
 set -euo pipefail
+# The same text on the bus and in the checks whatever locale the caller has, or none.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 (($#)) || { echo "usage: onbus.sh COMMAND [ARG...]" >&2; exit 2; }
 
 skip() {

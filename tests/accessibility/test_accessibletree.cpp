@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -191,6 +192,53 @@ private slots:
         }
     }
 
+    // The player's choices in the File menu are check boxes, checked or not, to assistive tools
+    // as they reach them through the menu, and toggled by them; the menu's commands stay plain
+    // menu items. (atspi_e2e hears the change on the bus.)
+    void choicesAreCheckable()
+    {
+        TestProgram t(adopted);
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        QAccessibleInterface *file = QAccessible::queryAccessibleInterface(
+            pet->findChild<QMenu *>(QStringLiteral("mnuFile")));
+        QVERIFY(file);
+        const auto item = [file](const char *name) -> QAccessibleInterface * {
+            for (int i = 0; i < file->childCount(); ++i) {
+                QAccessibleInterface *child = file->child(i);
+                if (child && child->object() &&
+                    child->object()->objectName() == QLatin1String(name))
+                    return child;
+            }
+            return nullptr;
+        };
+        QAccessibleInterface *command = item("mnuPetstat");
+        QVERIFY(command);
+        QCOMPARE(command->role(), QAccessible::MenuItem);
+        QVERIFY(!command->state().checkable);
+
+        const QList<std::pair<const char *, QString>> choices{
+            {"mnuSleepAway", QStringLiteral("Sleep While I'm Away")},
+            {"mnuStartSession", QStringLiteral("Start With My Session")},
+            {"mnuKeepAbove", QStringLiteral("Keep Rex Above Other Windows")}};
+        for (const auto &[name, caption] : choices) {
+            QAccessibleInterface *choice = item(name);
+            QVERIFY2(choice, name);
+            QCOMPARE(choice->role(), QAccessible::CheckBox);
+            QCOMPARE(choice->text(QAccessible::Name), caption);
+            QCOMPARE(choice->parent()->object(), file->object());
+            QVERIFY(choice->state().checkable);
+            QVERIFY(!choice->state().checked);
+            QAccessibleActionInterface *actions = choice->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+            QVERIFY2(choice->state().checked, name);
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+            QVERIFY2(!choice->state().checked, name);
+        }
+    }
+
     // No window has a control without a name, a window that is not a frame or a dialog, or
     // two controls that both borrow the caption of the frame around them.
     void everyWindowNamed_data()
@@ -211,8 +259,8 @@ private slots:
         // Containers, menus and their separators may go without a name; an unseen announcer
         // has none before it first speaks.
         const QList<QAccessible::Role> mayBeUnnamed{
-            QAccessible::Client,    QAccessible::Grouping,  QAccessible::Pane,
-            QAccessible::MenuBar,   QAccessible::PopupMenu, QAccessible::Separator,
+            QAccessible::Client,      QAccessible::Grouping,  QAccessible::Pane,
+            QAccessible::MenuBar,     QAccessible::PopupMenu, QAccessible::Separator,
             QAccessible::Notification};
         for (QAccessibleInterface *node : tree(root)) {
             const bool clientArea = node->object() == form->clientArea();

@@ -6,6 +6,10 @@
 # copy under another name runs beside it; SIGTERM, SIGINT and SIGHUP end the game cleanly;
 # a kill never holds up the next start; a name of megabytes starts like any other.
 set -euo pipefail
+# Window titles are UTF-8 text: xwininfo prints them, and grep matches them, alike whatever
+# locale the caller has, or none (C.UTF-8 is built into glibc).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 # Job control, so that background games get SIGINT as a terminal would send it.
 set -m
 game=${1:?usage: start.sh PATH-TO-moxikin2}

@@ -3,6 +3,9 @@
 # Installs into a temporary root and checks that a Linux desktop finds everything it expects,
 # and that the documents Debian asks for are there and say what the sources say.
 set -euo pipefail
+# Alike whatever locale the caller has, or none.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 usage='usage: install.sh BUILD-DIR SOURCE-DIR BINDIR'
 build=${1:?$usage}
 source=${2:?$usage}

@@ -3,6 +3,9 @@
 # Makes the Debian package as README says (cpack -G DEB in the build folder) and has lintian,
 # Debian's own checker, find no error and no warning in it.
 set -euo pipefail
+# Alike whatever locale the caller has, or none.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 build=${1:?usage: package.sh BUILD-DIR}
 if ! command -v lintian >/dev/null; then
     echo "SKIPPED: lintian is not installed here (tools/setup installs it from tools/packages.txt)"

@@ -4,6 +4,9 @@
 # that it sees the window states the window manager keeps. Exits 77 (skipped), saying why,
 # where Xvfb, Openbox or xprop is missing.
 set -euo pipefail
+# The same text for the test and the tools it runs whatever locale the caller has, or none.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 test=${1:?usage: underwm.sh TEST-PROGRAM [ARGUMENTS...]}
 shift
 for tool in Xvfb openbox xprop; do

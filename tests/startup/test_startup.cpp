@@ -4,9 +4,14 @@
 #include "startup/frmsplash.h"
 #include "startup/splashwalk.h"
 #include "startup/startprogram.h"
+#include "toolkit/form.h"
 #include "toolkit/twips.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
 #include <QLabel>
+#include <QSettings>
 #include <QTest>
 
 class TestStartup : public QObject
@@ -20,6 +25,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("name") << QStringLiteral("Rex");
         QTest::newRow("single blank") << QStringLiteral(" ");
+        // FINISH stored the empty name box: an adopted pet all the same.
+        QTest::newRow("empty name after a finished wizard") << QString();
     }
     void returningRoad()
     {
@@ -48,10 +55,6 @@ private slots:
         QTest::newRow("unfinished adoption keeps its egg counter")
             << QStringList{QStringLiteral("Done=Done"), QStringLiteral("intCounter6=3")}
             << QStringLiteral("3");
-        QTest::newRow("empty name after a finished wizard")
-            << QStringList{QStringLiteral("Done=Done"), QStringLiteral("intCounter6=2"),
-                           QStringLiteral("Name=")}
-            << QStringLiteral("2");
     }
     void firstRunRoad()
     {
@@ -70,6 +73,73 @@ private slots:
         QCOMPARE(t.windows().find(QStringLiteral("frmCrap")), nullptr);
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmNext")});
         QVERIFY(!t.ended());
+    }
+
+    // A pet adopted with the name box empty is still the pet at the next start: the splash and
+    // its pet window, captioned without a name, and its record as it was; so is such a record
+    // as older versions wrote it through QSettings. Leaving the wizard stores no name at all.
+    void emptyNameKeepsThePet_data()
+    {
+        QTest::addColumn<QString>("adoption");
+        QTest::newRow("through the wizard") << QStringLiteral("wizard");
+        QTest::newRow("written by QSettings") << QStringLiteral("QSettings");
+    }
+    void emptyNameKeepsThePet()
+    {
+        QFETCH(QString, adoption);
+        TestProgram t;
+        if (adoption == QStringLiteral("wizard")) {
+            StartProgram(t.program(), t.pet());
+            t.clock().advance(10);
+            t.settle();
+            for (const auto &[page, button] : {std::pair{"frmNext", "opt2"},
+                                               {"frmNext", "cmdForward"},
+                                               {"frmNext2", "opt4"},
+                                               {"frmNext2", "cmdForward"},
+                                               {"frmNext3", "optMale"},
+                                               {"frmNext3", "cmdFinish"}}) {
+                t.settle();
+                Form *form = t.windows().find(QString::fromLatin1(page));
+                QVERIFY2(form, page);
+                auto *control = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
+                QVERIFY2(control, button);
+                control->click();
+            }
+            t.settle();
+            QVERIFY(t.windows().find(QStringLiteral("frmMain")));
+            QVERIFY(t.record().contains(QStringLiteral("Name")));
+            t.clock().advance(70 * 3500); // a request, and the pet goes on living
+        } else {
+            QSettings older(t.settingsFile(), QSettings::IniFormat);
+            older.beginGroup(QStringLiteral("Pet Data"));
+            const QStringList record{
+                "Done=Done",     "intCounter6=2", "intCounter1=1", "intCounter2=9", "intCounter3=3",
+                "intCounter4=7", "intCounter5=2", "Animal=Lob",    "Toy=Dice",      "Sex=Male",
+                "Name=",         "Your Name=",    "Country="};
+            for (const QString &line : record)
+                older.setValue(line.section(QLatin1Char('='), 0, 0),
+                               line.section(QLatin1Char('='), 1));
+            older.endGroup();
+            older.sync();
+            QCOMPARE(older.status(), QSettings::NoError);
+        }
+        t.restart();
+        const QByteArray adopted = fileContents(t.settingsFile());
+        QVERIFY(adopted.contains("\nName=\n"));
+
+        StartProgram(t.program(), t.pet());
+        QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmSplash")});
+        t.clock().advance(45 * 30);
+        t.settle();
+        Form *pet = t.windows().find(QStringLiteral("frmMain"));
+        QVERIFY(pet && pet->isVisible());
+        QCOMPARE(pet->windowTitle(), QStringLiteral("  in "));
+        QCOMPARE(pet->findChild<QGroupBox *>(QStringLiteral("fraPlayPen"))->title(),
+                 QStringLiteral(" 's Play Pen"));
+        QCOMPARE(pet->findChild<QAction *>(QStringLiteral("mnuKeepAbove"))->text(),
+                 QStringLiteral("Keep The Pet Above Other Windows"));
+        QCOMPARE(fileContents(t.settingsFile()), adopted);
+        QVERIFY(t.alerts().messages.isEmpty());
     }
 
     // The splash fish takes 45 steps to reach 1200 twips; only then the pet window opens.

@@ -4,6 +4,8 @@
 
 #include "toolkit/desktopnotifications.h"
 
+#include <QDBusMessage>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -102,6 +104,49 @@ private slots:
         QVERIFY(m_service->standing.isEmpty());
         QCOMPARE(m_service->calls.last(), QStringLiteral("CloseNotification 1"));
         QCOMPARE(m_service->calls.count(QStringLiteral("CloseNotification 1")), 1);
+    }
+
+    // The desktop's activation token for a click reaches the callback in XDG_ACTIVATION_TOKEN,
+    // for Qt to hand to the compositor, and only there: a token for another notification, or
+    // one that is no token, is not used.
+    void clickLendsItsActivationToken_data()
+    {
+        QTest::addColumn<uint>("tokenFor"); // the id the token is sent for
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("the click's")
+            << 1u << QStringLiteral("kwin-3_TIME42") << QStringLiteral("kwin-3_TIME42");
+        QTest::newRow("another notification's") << 7u << QStringLiteral("other") << QString();
+        QTest::newRow("with a line break") << 1u << QStringLiteral("a\nb") << QString();
+        QTest::newRow("a megabyte") << 1u << QString(1 << 20, QLatin1Char('t')) << QString();
+    }
+    void clickLendsItsActivationToken()
+    {
+        QFETCH(uint, tokenFor);
+        QFETCH(QString, token);
+        QFETCH(QString, seen);
+        const QByteArray before = qgetenv("XDG_ACTIVATION_TOKEN");
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        const auto restore = qScopeGuard([&] {
+            if (!before.isNull())
+                qputenv("XDG_ACTIVATION_TOKEN", before);
+        });
+        DesktopNotifications notifications(gameBus());
+        QStringList inCallback;
+        notifications.notify(QStringLiteral("I'm very hungry!!!"), QStringLiteral("Rex"), [&] {
+            inCallback.append(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
+        });
+        QTRY_COMPARE(m_service->standing.keys(), QList<uint>{1});
+
+        QDBusMessage signal =
+            QDBusMessage::createSignal(NotificationStandIn::path, NotificationStandIn::service,
+                                       QStringLiteral("ActivationToken"));
+        signal.setArguments({tokenFor, token});
+        QVERIFY(m_bus->connect(QStringLiteral("service")).send(signal));
+        m_service->click(1);
+        QTRY_COMPARE(inCallback.size(), 1);
+        QCOMPARE(inCallback.first(), seen);
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
     }
 
     // Without a service, or without a bus, the game carries on silently and ends at once.
