@@ -33,7 +33,7 @@ QString whyNoProgramPath()
 {
     QByteArray path(PATH_MAX, Qt::Uninitialized);
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString shown = length > 0 && length < path.size() ? utf8(path.left(length)) : QString();
     if (shown.isEmpty() || !utf8.hasError())
         return QStringLiteral("The program's own path is not known, so the desktop cannot be told "
