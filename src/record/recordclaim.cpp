@@ -9,11 +9,13 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -90,7 +92,7 @@ Holder holderOf(const QString &path, const QByteArray &record)
     for (int attempt = 0; attempt < 25; ++attempt) {
         // A game that has just taken the claim writes who it is at once; it gets a moment.
         if (attempt > 0)
-            ::usleep(20 * 1000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (!isRegularFile(name))
             return {};
         const int fd =

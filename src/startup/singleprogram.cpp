@@ -96,6 +96,10 @@ QString SingleProgram::refusal() const
                               "start Moxikin 2 again once it has ended.")
             .arg(QString::number(m_claim->holder()), QDir::toNativeSeparators(m_claim->path()),
                  settings);
+    if (m_claim->holder() > 0)
+        return QStringLiteral("Moxikin 2 already runs for %1 (process %2) but could not be asked "
+                              "to come forward.")
+            .arg(settings, QString::number(m_claim->holder()));
     return QStringLiteral("Moxikin 2 already runs for %1 in another session.").arg(settings);
 }
 
