@@ -2,6 +2,7 @@
 #include "pet/pet.h"
 #include "record/petrecord.h"
 #include "startup/applicationname.h"
+#include "startup/commandline.h"
 #include "startup/singleprogram.h"
 #include "startup/sleepwhileaway.h"
 #include "startup/startprogram.h"
@@ -18,6 +19,9 @@
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and a mistyped option are answered before a display or a file is touched.
+    if (const std::optional<int> status = CommandLine::answer(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     // Hidden windows keep the game running; it ends when its last window is unloaded.
     QApplication::setQuitOnLastWindowClosed(false);
