@@ -1,13 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/playerchoices.h"
 
+#include "record/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace {
 const QString section = QStringLiteral("[Choices]");
+
+// Anything at all at path, a dangling link included; a folder missing above it is nothing.
+bool anythingAt(const QString &path)
+{
+    struct stat info {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+void putValue(QMap<QString, QString> &values, const QString &key, const QString &value)
+{
+    values.removeIf(
+        [&key](auto entry) { return entry.key().compare(key, Qt::CaseInsensitive) == 0; });
+    values.insert(key, value);
+}
 } // namespace
 
 QString PlayerChoices::filePathBeside(const QString &recordFilePath)
@@ -25,12 +44,24 @@ PlayerChoices::PlayerChoices(const QString &filePath, QObject *parent)
 
 void PlayerChoices::read()
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    m_values.clear();
+    m_unreadable.clear();
+    QFile file;
+    const RegularFile::Opened opened = RegularFile::openForReading(file, m_filePath, m_unreadable);
+    if (opened != RegularFile::Opened::Yes)
         return;
+    const QByteArray text = file.read(largestFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        m_unreadable = file.errorString();
+        return;
+    }
+    if (text.size() > largestFile) {
+        m_unreadable = QStringLiteral("it is larger than a choices file can be");
+        return;
+    }
     bool inSection = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QByteArray &bytes : text.split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inSection = line.compare(section, Qt::CaseInsensitive) == 0;
             continue;
@@ -43,16 +74,18 @@ void PlayerChoices::read()
 
 bool PlayerChoices::isOn(const Choice &choice) const
 {
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-        if (it.key().compare(choice.key, Qt::CaseInsensitive) != 0)
-            continue;
-        const QString &value = it.value();
-        if (value.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0 ||
-            value == QLatin1Char('1'))
-            return true;
-        if (value.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0 ||
-            value == QLatin1Char('0'))
-            return false;
+    for (const QMap<QString, QString> *values : {&m_chosen, &m_values}) {
+        for (auto it = values->cbegin(); it != values->cend(); ++it) {
+            if (it.key().compare(choice.key, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString &value = it.value();
+            if (value.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0 ||
+                value == QLatin1Char('1'))
+                return true;
+            if (value.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0 ||
+                value == QLatin1Char('0'))
+                return false;
+        }
     }
     // A hand-edited value that is neither reads as the player never chose.
     return choice.byDefault;
@@ -61,10 +94,7 @@ bool PlayerChoices::isOn(const Choice &choice) const
 bool PlayerChoices::set(const Choice &choice, bool on)
 {
     const bool was = isOn(choice);
-    m_values.removeIf([&choice](auto entry) {
-        return entry.key().compare(choice.key, Qt::CaseInsensitive) == 0;
-    });
-    m_values.insert(QString(choice.key), on ? QStringLiteral("true") : QStringLiteral("false"));
+    putValue(m_chosen, QString(choice.key), on ? QStringLiteral("true") : QStringLiteral("false"));
     const bool written = write();
     if (was != on)
         emit changed();
@@ -73,15 +103,34 @@ bool PlayerChoices::set(const Choice &choice, bool on)
 
 bool PlayerChoices::write()
 {
+    // What a file that could not be read holds would be lost by a replace: it is read again
+    // first, and left as it is while it stays unreadable.
+    if (!m_unreadable.isEmpty())
+        read();
+    const QString shown = QDir::toNativeSeparators(m_filePath);
+    // Through a link to the file it names; a FIFO, device or folder there is never replaced.
+    const QString target = RegularFile::resolvedPath(m_filePath);
+    const bool occupied = anythingAt(target);
+    if (occupied && RegularFile::kindOf(target) == RegularFile::Kind::Other) {
+        m_error =
+            QStringLiteral("%1 is not a regular file; Moxikin 2 leaves it as it is.").arg(shown);
+        return false;
+    }
+    if (occupied && !m_unreadable.isEmpty()) {
+        m_error = QStringLiteral("%1 could not be read (%2); Moxikin 2 leaves it as it is.")
+                      .arg(shown, m_unreadable);
+        return false;
+    }
+    for (auto it = m_chosen.cbegin(); it != m_chosen.cend(); ++it)
+        putValue(m_values, it.key(), it.value());
     QByteArray text = section.toUtf8() + '\n';
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         text += it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
 
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        m_error =
-            QStringLiteral("%1 could not be written (%2).").arg(m_filePath, file.errorString());
+        m_error = QStringLiteral("%1 could not be written (%2).").arg(shown, file.errorString());
         return false;
     }
     m_error.clear();

@@ -33,11 +33,17 @@ public:
 
     QString filePath() const { return m_filePath; }
 
+    // A file that is no regular file (a FIFO, a device, a folder), or cannot be read, reads
+    // as the player never chose, and is left as it is.
     bool isOn(const Choice &choice) const;
     // Holds for this run whatever happens; written to the disk at once by an atomic replace.
-    // False, with errorString() saying why, when the file could not be written.
+    // False, with errorString() saying why, when the file could not be written, or could not
+    // be read and so would lose what it holds.
     bool set(const Choice &choice, bool on);
     QString errorString() const { return m_error; }
+
+    // The game writes a few dozen bytes; a larger file is no choices file of its.
+    static constexpr qint64 largestFile = 64 * 1024;
 
 signals:
     void changed();
@@ -49,5 +55,8 @@ private:
     QString m_filePath;
     // Every key of the file's section, also those of choices this version does not know.
     QMap<QString, QString> m_values;
+    // The choices made in this run, which hold whatever the file does.
+    QMap<QString, QString> m_chosen;
+    QString m_unreadable; // why the file could not be read, when it could not
     QString m_error;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-#include <optional>
 #include <sys/types.h>
 
 // One running program per settings file. The first program to start on a file holds a lock
@@ -11,15 +11,22 @@
 // folder); the kernel lets the lock go however the program ends, a crash or a kill
 // included, so a claim never outlives its program. A copy of the game under another name
 // has a settings file, and a claim, of its own.
+//
+// The holder writes into the claim who it is: its process number, when that process
+// started, and the settings file it serves. Only a holder that this confirms is taken for
+// the game; any other program's lock on the claim is left alone.
 class RecordClaim
 {
 public:
     enum class State {
-        Held,       // this program serves the settings file
-        Taken,      // another running program does
-        Unavailable // no claim can be made here: the program runs unclaimed
+        Held,        // this program serves the settings file
+        Taken,       // another running program of this game does
+        HeldByOther, // a program that is not certainly this game holds the claim
+        Unavailable  // no claim can be made here: the program runs unclaimed
     };
 
+    // Where the settings file is a link, the claim goes beside the file it names, whether
+    // that exists yet or not; a link at the claim's own name is never followed.
     explicit RecordClaim(const QString &settingsPath);
     // Lets go and removes the claim file.
     ~RecordClaim();
@@ -27,15 +34,15 @@ public:
     RecordClaim &operator=(const RecordClaim &) = delete;
 
     State state() const { return m_state; }
-    // The process that holds the claim when it is taken; 0 when that cannot be told (it
-    // runs in another process namespace).
+    // The process that holds the claim when it is taken or held by another program; 0 when
+    // that cannot be told (it runs in another process namespace).
     pid_t holder() const { return m_holder; }
     // Where the claim is held, or was found taken.
     QString path() const { return m_path; }
 
-    // The process holding a claim file, 0 when that cannot be told; nothing when none does.
-    // Never for a claim this process holds: closing the probe would let that claim go.
-    static std::optional<pid_t> holderOf(const QString &path);
+    // Sends signal to the game that holds the claim, only while the claim confirms that the
+    // process is that game on this settings file; false when it did not.
+    bool signalHolder(int signal) const;
 
     static QString besidePath(const QString &settingsPath);
     // Empty where the session has no runtime folder.
@@ -43,7 +50,9 @@ public:
 
 private:
     State claim(const QString &path);
+    void letGo();
 
+    QByteArray m_record; // the settings file, as the claim names it
     State m_state = State::Unavailable;
     int m_fd = -1;
     pid_t m_holder = 0;

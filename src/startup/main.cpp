@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pet/pet.h"
 #include "record/petrecord.h"
+#include "startup/applicationname.h"
 #include "startup/commandline.h"
 #include "startup/singleprogram.h"
 #include "startup/sleepwhileaway.h"
@@ -13,7 +14,6 @@
 #include "toolkit/sessionwatch.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -27,17 +27,15 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // A copy of the program under another file name keeps a pet of its own.
-    const QString applicationName =
-        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    const QString settingsPath = PetRecord::defaultFilePath(applicationName);
+    const QString settingsPath = PetRecord::defaultFilePath(applicationName());
 
     // A second start on the same pet runs no second pet: the running program comes forward.
     SingleProgram single(settingsPath);
     if (!single.serves()) {
-        if (!single.handOver())
-            std::fprintf(stderr, "Moxikin 2 already runs for %s in another session.\n",
-                         qPrintable(settingsPath));
-        return 0;
+        if (single.handOver())
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(single.refusal()));
+        return 1;
     }
     QObject::connect(&single, &SingleProgram::forwardRequested, &single,
                      &SingleProgram::bringFrontWindowForward);

@@ -4,6 +4,7 @@
 #include "record/recordclaim.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <QWindow>
@@ -57,6 +58,7 @@ void installHandlers()
 
 SingleProgram::SingleProgram(const QString &settingsPath, QObject *parent)
     : QObject(parent)
+    , m_settingsPath(settingsPath)
 {
     installHandlers();
     if (signalSocket[0] >= 0) {
@@ -74,16 +76,31 @@ SingleProgram::~SingleProgram() = default;
 
 bool SingleProgram::serves() const
 {
-    return m_claim->state() != RecordClaim::State::Taken;
+    // A claim held by a program that may be another version of the game runs no second
+    // program on the pet: the start ends and says why.
+    return m_claim->state() == RecordClaim::State::Held ||
+           m_claim->state() == RecordClaim::State::Unavailable;
 }
 
 bool SingleProgram::handOver() const
 {
-    // Asked again at the last moment: a process number is only sent a signal while the
-    // claim says it is the game's.
-    const pid_t holder = m_claim->holder();
-    return !serves() && holder > 0 && RecordClaim::holderOf(m_claim->path()) == holder &&
-           ::kill(holder, SIGUSR1) == 0;
+    return !serves() && m_claim->signalHolder(SIGUSR1);
+}
+
+QString SingleProgram::refusal() const
+{
+    const QString settings = QDir::toNativeSeparators(m_settingsPath);
+    if (m_claim->state() == RecordClaim::State::HeldByOther)
+        return QStringLiteral("Another program (process %1) holds %2, so Moxikin 2 cannot tell "
+                              "whether it already runs for %3. That program was left alone; "
+                              "start Moxikin 2 again once it has ended.")
+            .arg(QString::number(m_claim->holder()), QDir::toNativeSeparators(m_claim->path()),
+                 settings);
+    if (m_claim->holder() > 0)
+        return QStringLiteral("Moxikin 2 already runs for %1 (process %2) but could not be asked "
+                              "to come forward.")
+            .arg(settings, QString::number(m_claim->holder()));
+    return QStringLiteral("Moxikin 2 already runs for %1 in another session.").arg(settings);
 }
 
 void SingleProgram::readSignals()

@@ -23,11 +23,15 @@ public:
     explicit SingleProgram(const QString &settingsPath, QObject *parent = nullptr);
     ~SingleProgram() override;
 
-    // False when another running program serves the settings file. A program that can make
-    // no claim at all (no folder takes the claim file) serves it unclaimed.
+    // False when another running program serves the settings file, or may: a program that
+    // is not certainly this game holds its claim. A program that can make no claim at all
+    // (no folder takes the claim file) serves it unclaimed.
     bool serves() const;
-    // Asks the program that serves the file to come forward; false when it cannot be reached.
+    // Asks the program that serves the file to come forward; false when it cannot be reached
+    // or is not certainly this game, which is then left alone.
     bool handOver() const;
+    // Why a start that does not serve did not hand over either, for the player.
+    QString refusal() const;
     // The window the player last worked in, or else any shown one, comes to the front.
     void bringFrontWindowForward();
 
@@ -38,6 +42,7 @@ signals:
 private:
     void readSignals();
 
+    QString m_settingsPath;
     std::unique_ptr<RecordClaim> m_claim;
     QSocketNotifier *m_notifier = nullptr;
     QPointer<QWindow> m_lastActive;

@@ -1,14 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/autostartentry.h"
 
+#include "record/regularfile.h"
 #include "version.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// A desktop entry is a few hundred bytes; what lies past this is not read.
+constexpr qint64 longestEntry = 64 * 1024;
+
+// Anything at all at path, a dangling link included.
+bool anythingAt(const QString &path)
+{
+    struct stat info {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Why the running program cannot be named in an entry when Qt gives no path for it: it does
+// so for an executable whose path is not UTF-8, and an entry holds only UTF-8.
+QString whyNoProgramPath()
+{
+    QByteArray path(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString shown = length > 0 && length < path.size() ? utf8(path.left(length)) : QString();
+    if (shown.isEmpty() || !utf8.hasError())
+        return QStringLiteral("The program's own path is not known, so the desktop cannot be told "
+                              "how to start it.");
+    return QStringLiteral("The program's path %1 is not UTF-8, which a desktop entry cannot hold. "
+                          "Rename its folders or the program so that the path is UTF-8.")
+        .arg(shown);
+}
 
 // The string escapes of a desktop entry value.
 QString escapeString(QString value)
@@ -53,15 +86,24 @@ QString AutostartEntry::execValue(const QString &programPath)
     return escapeString(exec);
 }
 
+QString AutostartEntry::notAFile() const
+{
+    return QStringLiteral("%1 is not a regular file; Moxikin 2 leaves it as it is.")
+        .arg(QDir::toNativeSeparators(m_filePath));
+}
+
 bool AutostartEntry::isPresent() const
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A FIFO or a device there is never waited on, and counts as no entry.
+    QFile file;
+    QString error;
+    if (RegularFile::openForReading(file, m_filePath, error) != RegularFile::Opened::Yes)
         return false;
     // Desktops turn an entry off instead of deleting it with one of these two keys.
     bool inEntry = false;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed().replace(" ", "");
+    const QByteArray text = file.read(longestEntry);
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed().replace(" ", "");
         if (line.startsWith('['))
             inEntry = line == "[DesktopEntry]";
         else if (inEntry && (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false"))
@@ -72,9 +114,19 @@ bool AutostartEntry::isPresent() const
 
 bool AutostartEntry::add()
 {
+    if (m_programPath.isEmpty()) {
+        m_error = whyNoProgramPath();
+        return false;
+    }
     // A path with a line break or another control character has no safe form in an entry.
     if (hasControlCharacter(m_programPath) || QDir::isRelativePath(m_programPath)) {
         m_error = QStringLiteral("The program's path cannot be written in a desktop entry.");
+        return false;
+    }
+    // Through a link to the file it names; a FIFO, device or folder there is never replaced.
+    const QString target = RegularFile::resolvedPath(m_filePath);
+    if (anythingAt(target) && RegularFile::kindOf(target) == RegularFile::Kind::Other) {
+        m_error = notAFile();
         return false;
     }
     const QString text = QStringLiteral("[Desktop Entry]\n"
@@ -90,7 +142,7 @@ bool AutostartEntry::add()
                                   QLatin1StringView(Desktop::entryId));
 
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
+    QSaveFile file(target);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         m_error =
@@ -103,8 +155,15 @@ bool AutostartEntry::add()
 
 bool AutostartEntry::remove()
 {
+    // A link to an entry is taken away; what it names, and a dangling link, which starts
+    // nothing, stay. A FIFO, device or folder there is no entry of this program's.
+    const RegularFile::Kind kind = RegularFile::kindOf(m_filePath);
+    if (kind == RegularFile::Kind::Other && anythingAt(m_filePath)) {
+        m_error = notAFile();
+        return false;
+    }
     QFile file(m_filePath);
-    if (file.exists() && !file.remove()) {
+    if (kind == RegularFile::Kind::Regular && !file.remove()) {
         m_error =
             QStringLiteral("%1 could not be removed (%2).").arg(m_filePath, file.errorString());
         return false;

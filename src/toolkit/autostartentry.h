@@ -14,9 +14,11 @@ public:
 
     QString filePath() const { return m_filePath; }
 
-    // There, and not hidden or turned off by the desktop's own settings.
+    // There, and not hidden or turned off by the desktop's own settings. A FIFO, a device or
+    // a folder at the entry's path is no entry, and is left as it is.
     bool isPresent() const;
-    // Written by an atomic replace; false, with errorString() saying why, when it cannot be.
+    // Written by an atomic replace; false, with errorString() saying why, when it cannot be:
+    // also when programPath is empty, as Qt gives it for a path that is not UTF-8.
     bool add();
     bool remove();
     QString errorString() const { return m_error; }
@@ -26,6 +28,8 @@ public:
     static QString execValue(const QString &programPath);
 
 private:
+    QString notAFile() const;
+
     QString m_filePath;
     QString m_programPath;
     QString m_error;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "specialfiles.h"
 #include "standin.h"
 #include "testprogram.h"
 
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
@@ -208,6 +210,63 @@ private slots:
         QVERIFY(t.program().choices().isOn(Choices::sleepWhileAway));
         QCOMPARE(t.alerts().messages.size(), 1);
         QVERIFY(t.alerts().messages[0].contains(t.program().choices().filePath()));
+    }
+
+    // Anything but a regular file at the choices file or at the autostart entry is never
+    // waited on (a FIFO would hold the start before the pet window shows) and never
+    // replaced: it reads as no choice, and changing the choice says why it cannot be kept.
+    void specialFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("where");
+        for (const QString &kind : SpecialFiles::kinds()) {
+            for (const char *where : {"choices", "autostart"})
+                QTest::addRow("%s at the %s", qPrintable(kind), where)
+                    << kind << QString::fromLatin1(where);
+        }
+    }
+    void specialFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, where);
+        TestProgram t(adoptedPet());
+        const bool atChoices = where == QLatin1StringView("choices");
+        const QString path = atChoices ? t.program().choices().filePath() : autostart().filePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(SpecialFiles::make(kind, path));
+        const QString before = SpecialFiles::standing(path);
+
+        t.restart();
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        const char *name = atChoices ? "mnuSleepAway" : "mnuStartSession";
+        QVERIFY(!item(pet, name)->isChecked());
+        item(pet, name)->trigger();
+        QCOMPARE(t.alerts().messages.size(), 1);
+        QVERIFY2(t.alerts().messages[0].contains(path + QStringLiteral(" is not a regular file")),
+                 qPrintable(t.alerts().messages[0]));
+        QCOMPARE(SpecialFiles::standing(path), before);
+        // The choice holds for this run all the same.
+        if (atChoices)
+            QVERIFY(t.program().choices().isOn(Choices::sleepWhileAway));
+    }
+
+    // A choices file that could not be read at the start is read again before a choice is
+    // kept, so the choices it holds are kept too.
+    void readAgainOnceReadable()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("choices.ini"));
+        QVERIFY(SpecialFiles::make(QStringLiteral("FIFO"), path));
+        PlayerChoices choices(path);
+        QVERIFY(!choices.isOn(Choices::keepAbove));
+        QVERIFY(QFile::remove(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Choices]\nKeepAbove=true\n");
+        file.close();
+        QVERIFY2(choices.set(Choices::sleepWhileAway, true), qPrintable(choices.errorString()));
+        QCOMPARE(fileContents(path),
+                 QByteArray("[Choices]\nKeepAbove=true\nSleepWhileAway=true\n"));
     }
 };
 

@@ -2,7 +2,7 @@
 // Starts on a settings file as the game does, without its windows: it serves the file and
 // says "serving", or hands over to the program that serves it and says so. It says
 // "forward" when a later start hands over to it, and "ended" once a signal has ended its
-// event loop.
+// event loop. A start that cannot hand over says "not reached", and why on its error channel.
 #include "startup/singleprogram.h"
 
 #include <QApplication>
@@ -22,7 +22,10 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     };
     if (!single.serves()) {
-        say(single.handOver() ? "handed over" : "not reached");
+        const bool handedOver = single.handOver();
+        say(handedOver ? "handed over" : "not reached");
+        if (!handedOver)
+            std::fprintf(stderr, "%s\n", qPrintable(single.refusal()));
         return 0;
     }
     QObject::connect(&single, &SingleProgram::forwardRequested, [&] { say("forward"); });

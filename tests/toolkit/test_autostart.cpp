@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "specialfiles.h"
 #include "testprogram.h"
 
 #include "toolkit/autostartentry.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -145,6 +150,90 @@ private slots:
         QVERIFY(entry.errorString().contains(entry.filePath()));
         QVERIFY(!entry.isPresent());
         QVERIFY(blocker.remove());
+    }
+
+    // Anything but a regular file at the entry is no entry, and is never waited on, replaced
+    // or removed: adding and removing say why.
+    void specialFileAtTheEntry_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : SpecialFiles::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void specialFileAtTheEntry()
+    {
+        QFETCH(QString, kind);
+        AutostartEntry entry(QStringLiteral("/usr/bin/moxikin2"));
+        QVERIFY(QDir().mkpath(QFileInfo(entry.filePath()).absolutePath()));
+        QVERIFY(SpecialFiles::make(kind, entry.filePath()));
+        const QString before = SpecialFiles::standing(entry.filePath());
+        QVERIFY(!entry.isPresent());
+        QVERIFY(!entry.add());
+        QVERIFY(entry.errorString().contains(entry.filePath() +
+                                             QStringLiteral(" is not a regular file")));
+        QVERIFY(!entry.remove());
+        QVERIFY(entry.errorString().contains(entry.filePath()));
+        QCOMPARE(SpecialFiles::standing(entry.filePath()), before);
+        QVERIFY(QDir(m_config.filePath(QStringLiteral("autostart"))).removeRecursively());
+    }
+
+    // An entry that is a link, as dotfile managers make them, is written where the link
+    // points, also before that file exists; removing the entry takes the link away.
+    void entryThroughALink()
+    {
+        AutostartEntry entry(QStringLiteral("/usr/bin/moxikin2"));
+        QVERIFY(QDir().mkpath(m_config.filePath(QStringLiteral("autostart"))));
+        QVERIFY(QDir().mkpath(m_config.filePath(QStringLiteral("dotfiles"))));
+        const QString target = m_config.filePath(QStringLiteral("dotfiles/pet.desktop"));
+        QVERIFY(QFile::link(QStringLiteral("../dotfiles/pet.desktop"), entry.filePath()));
+        QVERIFY(!entry.isPresent());
+        QVERIFY2(entry.add(), qPrintable(entry.errorString()));
+        QVERIFY(QFileInfo(entry.filePath()).isSymLink());
+        QVERIFY(fileContents(target).startsWith("[Desktop Entry]\n"));
+        QVERIFY(entry.isPresent());
+        QVERIFY(entry.remove());
+        QVERIFY(!QFileInfo(entry.filePath()).isSymLink());
+        QVERIFY(QFile::exists(target));
+        QVERIFY(!entry.isPresent());
+    }
+
+    // Run from a path that is not UTF-8, Qt gives the program no path at all, and an entry,
+    // which holds only UTF-8, cannot name it: adding says why and writes nothing. The test
+    // runs a copy of itself from such a path for this one case.
+    void programPathNotUtf8()
+    {
+        if (qEnvironmentVariableIsSet("MOXIKIN_COPY_OF_TEST")) {
+            QCOMPARE(QCoreApplication::applicationFilePath(), QString());
+            AutostartEntry entry(QCoreApplication::applicationFilePath());
+            QVERIFY(!entry.add());
+            QVERIFY2(entry.errorString().contains(QStringLiteral("/pet\uFFFD is not UTF-8")),
+                     qPrintable(entry.errorString()));
+            QVERIFY(!QFile::exists(entry.filePath()));
+            return;
+        }
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xe9";
+        const QByteArray copy = folder + "/pet\xe9";
+        const QByteArray run = QFile::encodeName(dir.filePath(QStringLiteral("run")));
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+        // Qt cannot take away names that are not UTF-8; the test does.
+        const auto removeCopy = qScopeGuard([&] {
+            ::unlink(copy.constData());
+            ::rmdir(folder.constData());
+        });
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), QFile::decodeName(run)));
+        QVERIFY(::rename(run.constData(), copy.constData()) == 0);
+        // Started through a link of a UTF-8 name: the kernel runs the copy at its own path.
+        QVERIFY(::symlink(copy.constData(), run.constData()) == 0);
+        QProcess test;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MOXIKIN_COPY_OF_TEST"), QStringLiteral("1"));
+        test.setProcessEnvironment(environment);
+        test.setProcessChannelMode(QProcess::MergedChannels);
+        test.start(QFile::decodeName(run), {QStringLiteral("programPathNotUtf8")});
+        QVERIFY(test.waitForFinished(60000));
+        QVERIFY2(test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
+                 test.readAll().constData());
     }
 };
 
