@@ -2,6 +2,7 @@
 #include "startup/singleprogram.h"
 
 #include "record/recordclaim.h"
+#include "toolkit/windowlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,9 +135,8 @@ void SingleProgram::bringFrontWindowForward()
     }
     if (!front)
         return;
-    front->setWindowState((front->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    front->raise();
-    front->activateWindow();
+    // Also from another workspace: the window manager takes it as a pager's request.
+    WindowLayer::bringForward(front);
     // Where the desktop keeps a program in the background from taking the focus, it marks
     // the window as asking for attention instead.
     QApplication::alert(front);
