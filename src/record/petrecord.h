@@ -46,6 +46,9 @@ public:
     // read, or is no regular file (a FIFO, a device, a folder), is left as it is and every
     // change fails, until the file can be read again: it is then read before the next change.
     void setSaveFailureHandler(std::function<void(const QString &reason)> handler);
+    // Why the file could not be read when the record last tried, in words for the player;
+    // empty when it was read, or when there is none yet.
+    QString unreadableReason() const { return m_unreadable; }
 
     // A file that holds more than this besides the pet's own keys is moved aside as the
     // record opens, or at the next change when it has grown so while the game runs: a pet's

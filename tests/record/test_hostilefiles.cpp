@@ -251,6 +251,7 @@ private slots:
         QVERIFY(!record->save(QStringLiteral("intCounter3"), QStringLiteral("5")));
         QCOMPARE(reasons.size(), 2);
         QVERIFY(reasons.first().startsWith(path));
+        QCOMPARE(record->unreadableReason(), reasons.first());
         QCOMPARE(describe(path), hostile);
 
         // The file comes back, edited by hand meanwhile.
@@ -261,6 +262,7 @@ private slots:
         QVERIFY(QFile::rename(away, path));
         QVERIFY(record->save(QStringLiteral("intCounter2"), QStringLiteral("6")));
         QCOMPARE(reasons.size(), 2);
+        QCOMPARE(record->unreadableReason(), QString());
         QCOMPARE(record->get(QStringLiteral("Toy")), QStringLiteral("Dice"));
         const PetRecord reread(path);
         QCOMPARE(reread.get(QStringLiteral("Name")), QStringLiteral("Rex"));
