@@ -215,21 +215,19 @@ PetRecord::Stamp PetRecord::stampOf(const QString &path)
     };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {errno == ENOENT ? RegularFile::Kind::Missing : RegularFile::Kind::Other};
-    if (!S_ISREG(info.st_mode))
-        return {RegularFile::Kind::Other};
-    return {RegularFile::Kind::Regular,
-            quint64(info.st_dev),
-            quint64(info.st_ino),
-            qint64(info.st_size),
-            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-            qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+    return stampOf(info);
 }
 
 PetRecord::Stamp PetRecord::stampOf(int fd)
 {
     struct stat info {
     };
-    if (::fstat(fd, &info) != 0)
+    return ::fstat(fd, &info) == 0 ? stampOf(info) : Stamp{RegularFile::Kind::Other};
+}
+
+PetRecord::Stamp PetRecord::stampOf(const struct stat &info)
+{
+    if (!S_ISREG(info.st_mode))
         return {RegularFile::Kind::Other};
     return {RegularFile::Kind::Regular,
             quint64(info.st_dev),

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+struct stat;
+
 // The pet record: every value the game keeps between runs, as texts in the section
 // "Pet Data" of one INI file per application name. Keys match without regard to case.
 // Gets are answered from memory; every change replaces the file on disk at once, whole or
@@ -74,6 +76,7 @@ private:
     };
     static Stamp stampOf(const QString &path);
     static Stamp stampOf(int fd);
+    static Stamp stampOf(const struct stat &info);
 
     void load();
     bool moveAside(qint64 size);
