@@ -3,6 +3,7 @@
 
 #include "record/counter.h"
 #include "record/recordkeys.h"
+#include "record/regularfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,11 +13,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -28,36 +33,107 @@ bool isPetKey(const QString &key)
         [&key](QLatin1StringView known) { return key.compare(known, Qt::CaseInsensitive) == 0; });
 }
 
-// The file itself where the path is a link to it (a managed dotfile, say): the link stays,
-// the file it names is replaced.
-QString resolvedPath(const QString &path)
+// A temporary copy of a save is named ".<file>.moxikin2-unfinished-save-" and six random
+// letters or digits: a name no player gives a file, so that the next start can tell a copy
+// left by a kill from the player's own "<file>.Backup".
+constexpr char unfinishedSave[] = ".moxikin2-unfinished-save-";
+constexpr qsizetype randomLength = 6;
+constexpr char randomCharacters[] =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// The copy's name without its random end, as bytes; the file's name is cut short where the
+// whole would be longer than a folder entry may be.
+QByteArray temporaryPrefix(const QString &fileName)
 {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.absoluteFilePath();
+    QString name = fileName;
+    auto prefixOf = [](const QString &shown) {
+        return '.' + QFile::encodeName(shown) + unfinishedSave;
+    };
+    while (!name.isEmpty() && prefixOf(name).size() + randomLength > NAME_MAX)
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return prefixOf(name);
+}
+
+bool isTemporaryCopy(QByteArrayView name, QByteArrayView prefix)
+{
+    if (name.size() != prefix.size() + randomLength || !name.startsWith(prefix))
+        return false;
+    const QByteArrayView random = name.sliced(prefix.size());
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// The lock file that the versions built on QSettings took beside the file for each save,
+// where a kill left it: empty, or in QLockFile's form ("<pid>\n<application>\n<host>...")
+// with this program's name, and held by no running program. Anything else of that name may
+// be another program's or the player's, and stays.
+void removeLeftoverLock(const QString &path, const QString &applicationName)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat found {
+    };
+    if (::lstat(name.constData(), &found) != 0 || !S_ISREG(found.st_mode))
+        return;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    constexpr qsizetype largestLock = 4096;
+    struct stat info {
+    };
+    bool leftover = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                    info.st_ino == found.st_ino && info.st_size <= largestLock;
+    if (leftover && info.st_size > 0) {
+        QByteArray text(largestLock + 1, Qt::Uninitialized);
+        const ssize_t n = ::read(fd, text.data(), size_t(text.size()));
+        text.truncate(std::max<ssize_t>(n, 0));
+        const QList<QByteArray> lines = text.split('\n');
+        bool isPid = false;
+        leftover = n > 0 && n <= largestLock && lines.size() >= 3 &&
+                   lines.at(0).toLongLong(&isPid) > 0 && isPid &&
+                   QString::fromUtf8(lines.at(1)) == applicationName;
+    }
+    // QLockFile holds both kinds of lock while a program holds the file.
+    struct flock probe {
+    };
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    leftover = leftover && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+               ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
+    struct stat now {
+    };
+    if (leftover && ::lstat(name.constData(), &now) == 0 && now.st_dev == info.st_dev &&
+        now.st_ino == info.st_ino)
+        ::unlink(name.constData());
+    ::close(fd);
 }
 
 // Writes the bytes to a new file beside the target and renames it over the target, so that
 // a crash or a kill leaves the old file or the new one, never a torn one. Every step is
-// checked, the flush to the disk included: true means the disk holds the bytes.
+// checked, the flush to the disk included: true means the disk holds the bytes. Only a
+// regular file is replaced: a FIFO, a device or a folder at the target stays as it is.
 bool replaceFile(const QString &path, const QByteArray &bytes, QString &error)
 {
-    const QString target = resolvedPath(path);
+    const QString target = RegularFile::resolvedPath(path);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing {
     };
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (exists ? !S_ISREG(existing.st_mode) : errno != ENOENT) {
+        error = exists ? QStringLiteral("it is not a regular file")
+                       : QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const QFileInfo targetInfo(target);
+    const QByteArray prefix =
+        QFile::encodeName(targetInfo.absolutePath()) + '/' + temporaryPrefix(targetInfo.fileName());
     int fd = -1;
     QByteArray temporary;
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = targetName + '.';
-        // One capital and one small letter at least, as the next start's clean-up expects.
-        temporary += letters[26 + QRandomGenerator::global()->bounded(26)];
-        temporary += letters[QRandomGenerator::global()->bounded(26)];
-        for (int i = 2; i < 6; ++i)
-            temporary += letters[QRandomGenerator::global()->bounded(52)];
+        temporary = prefix;
+        for (qsizetype i = 0; i < randomLength; ++i)
+            temporary += randomCharacters[QRandomGenerator::global()->bounded(
+                int(sizeof randomCharacters - 1))];
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -74,7 +150,7 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString &error)
         temporary.clear();
         return fail(errno);
     }
-    if (exists && S_ISREG(existing.st_mode))
+    if (exists)
         ::fchmod(fd, existing.st_mode & 07777);
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -94,7 +170,7 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString &error)
         return fail(errno);
     temporary.clear();
     // The rename lives in the folder; without this a power cut could bring back the old file.
-    fd = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+    fd = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(),
                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         const int synced = ::fsync(fd) == 0 ? 0 : errno;
@@ -126,7 +202,9 @@ PetRecord::PetRecord(const QString &filePath)
     , m_document(section())
 {
     clearLeftovers();
-    load(true);
+    load();
+    // Program tells of a move at the start itself.
+    m_movedAsideNow = false;
 }
 
 PetRecord::~PetRecord() = default;
@@ -135,9 +213,23 @@ PetRecord::Stamp PetRecord::stampOf(const QString &path)
 {
     struct stat info {
     };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    return {true,
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {errno == ENOENT ? RegularFile::Kind::Missing : RegularFile::Kind::Other};
+    return stampOf(info);
+}
+
+PetRecord::Stamp PetRecord::stampOf(int fd)
+{
+    struct stat info {
+    };
+    return ::fstat(fd, &info) == 0 ? stampOf(info) : Stamp{RegularFile::Kind::Other};
+}
+
+PetRecord::Stamp PetRecord::stampOf(const struct stat &info)
+{
+    if (!S_ISREG(info.st_mode))
+        return {RegularFile::Kind::Other};
+    return {RegularFile::Kind::Regular,
             quint64(info.st_dev),
             quint64(info.st_ino),
             qint64(info.st_size),
@@ -145,20 +237,35 @@ PetRecord::Stamp PetRecord::stampOf(const QString &path)
             qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
-void PetRecord::load(bool moveAsideIfLarge)
+void PetRecord::load()
 {
-    m_unreadable.clear();
-    m_document.clear();
-    m_stamp = stampOf(m_filePath);
-    if (!m_stamp.isFile)
+    QFile file;
+    QString error;
+    switch (RegularFile::openForReading(file, m_filePath, error)) {
+    case RegularFile::Opened::Missing:
+        // Nothing to read: the record keeps what it holds, and the next save writes it.
+        m_unreadable.clear();
+        m_stamp = {};
         return;
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_unreadable = file.errorString();
+    case RegularFile::Opened::Refused: {
+        // What the record holds stays in memory meanwhile, and the file stays as it is.
+        struct stat info {
+        };
+        const bool notAFile =
+            ::stat(QFile::encodeName(m_filePath).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+        m_unreadable = notAFile
+                           ? QStringLiteral("%1 is not a regular file, so it is left as it is.")
+                                 .arg(m_filePath)
+                           : QStringLiteral("%1 could not be read (%2), so it is left as it is.")
+                                 .arg(m_filePath, error);
         return;
     }
+    case RegularFile::Opened::Yes:
+        break;
+    }
+    const Stamp opened = stampOf(file.handle());
     // A file of many megabytes is mapped rather than read, and costs no copy in memory.
-    const qint64 size = file.size();
+    const qint64 size = opened.size;
     QByteArray buffer;
     QByteArrayView bytes;
     if (const uchar *mapped = size > (1 << 20) ? file.map(0, size) : nullptr) {
@@ -166,15 +273,17 @@ void PetRecord::load(bool moveAsideIfLarge)
     } else {
         buffer = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            m_unreadable = file.errorString();
+            m_unreadable = QStringLiteral("%1 could not be read (%2), so it is left as it is.")
+                               .arg(m_filePath, file.errorString());
             return;
         }
         bytes = buffer;
     }
-    IniDocument::Budget budget;
-    if (moveAsideIfLarge)
-        budget = {largestOtherContent, isPetKey};
-    m_document.parse(bytes, budget);
+    IniDocument document(section());
+    document.parse(bytes, {largestOtherContent, isPetKey});
+    m_document = std::move(document);
+    m_stamp = opened;
+    m_unreadable.clear();
     // Nothing may be lost: where the whole file cannot be kept elsewhere, it stays here.
     if (m_document.trimmed() && !moveAside(size))
         m_document.parse(bytes);
@@ -182,11 +291,11 @@ void PetRecord::load(bool moveAsideIfLarge)
 
 bool PetRecord::moveAside(qint64 size)
 {
-    const QString target = resolvedPath(m_filePath);
+    const QString target = RegularFile::resolvedPath(m_filePath);
     const QString stem = target + QStringLiteral(".moved-aside-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString aside = stem;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = stem + QLatin1Char('-') + QString::number(n);
     // A second name for the same file costs nothing; a copy is the way where links are not.
     if (::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0 &&
@@ -199,36 +308,33 @@ bool PetRecord::moveAside(qint64 size)
     }
     m_movedAsidePath = aside;
     m_movedAsideSize = size;
+    m_movedAsideNow = true;
     return true;
 }
 
 void PetRecord::clearLeftovers() const
 {
-    // Only one program serves the file, so these are no one's: the lock file that the
-    // versions built on QSettings took for each save, and the temporary copy of a save
-    // that was killed before it could replace the file.
-    QFile::remove(QFileInfo(m_filePath).absoluteFilePath() + QStringLiteral(".lock"));
-    const QFileInfo target(resolvedPath(m_filePath));
-    const QString stem = target.fileName() + QLatin1Char('.');
-    // "<file>.XXXXXX": six random ASCII letters, as both writers name a temporary copy. A
-    // player's own "<file>.backup" or "<file>.OLDONE" is no save's: random letters mix both
-    // cases (this program's always do), so a name in one case stays.
-    auto isTemporaryCopy = [&stem](const QString &name) {
-        if (name.size() != stem.size() + 6 || !name.startsWith(stem))
-            return false;
-        const QStringView letters = QStringView(name).sliced(stem.size());
-        auto isAsciiLetter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
-        return std::all_of(letters.begin(), letters.end(), isAsciiLetter) &&
-               std::any_of(letters.begin(), letters.end(), [](QChar c) { return c.isUpper(); }) &&
-               std::any_of(letters.begin(), letters.end(), [](QChar c) { return c.isLower(); });
-    };
-    const QDir folder = target.absoluteDir();
-    const QStringList names =
-        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString &name : names) {
-        if (isTemporaryCopy(name))
-            QFile::remove(folder.filePath(name));
+    // Only one program serves the file, so a temporary copy of this program's save that is
+    // still there was left by a kill. Copies of older versions ("<file>.XXXXXX") stay: a
+    // player's "<file>.Backup" has the same form.
+    const QFileInfo target(RegularFile::resolvedPath(m_filePath));
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const QByteArray prefix = temporaryPrefix(target.fileName());
+    if (DIR *entries = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(entries)) {
+            if (!isTemporaryCopy(entry->d_name, prefix))
+                continue;
+            const QByteArray path = folder + '/' + entry->d_name;
+            struct stat info {
+            };
+            if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+                ::unlink(path.constData());
+        }
+        ::closedir(entries);
     }
+    const QFileInfo settings(m_filePath);
+    removeLeftoverLock(settings.absoluteFilePath() + QStringLiteral(".lock"),
+                       settings.completeBaseName());
 }
 
 QString PetRecord::get(const QString &key) const
@@ -266,31 +372,36 @@ void PetRecord::setSaveFailureHandler(std::function<void(const QString &)> handl
     m_onSaveFailure = std::move(handler);
 }
 
+void PetRecord::setMovedAsideHandler(std::function<void()> handler)
+{
+    m_onMovedAside = std::move(handler);
+}
+
 bool PetRecord::change(const std::function<void(IniDocument &)> &edit)
 {
-    // A hand edit made while the game runs is kept, unless the file lacks a change of ours.
-    if (!m_unsaved && m_unreadable.isEmpty()) {
-        const Stamp now = stampOf(m_filePath);
-        if (now.isFile && now != m_stamp)
-            load(false);
-    }
+    // A file that could not be read is read as soon as it can be. A hand edit made while the
+    // game runs is kept, unless the file lacks a change of ours; a file that has grown past
+    // the limit meanwhile is moved aside as at a start.
+    const Stamp now = stampOf(m_filePath);
+    if (!m_unreadable.isEmpty() || now.kind == RegularFile::Kind::Other ||
+        (!m_unsaved && now.kind == RegularFile::Kind::Regular && now != m_stamp))
+        load();
     edit(m_document);
     QString reason;
-    if (write(reason)) {
-        m_unsaved = false;
-        return true;
-    }
-    m_unsaved = true;
-    if (m_onSaveFailure)
+    const bool saved = write(reason);
+    m_unsaved = !saved;
+    const bool movedAside = std::exchange(m_movedAsideNow, false);
+    if (!saved && m_onSaveFailure)
         m_onSaveFailure(reason);
-    return false;
+    if (movedAside && m_onMovedAside)
+        m_onMovedAside();
+    return saved;
 }
 
 bool PetRecord::write(QString &reason)
 {
     if (!m_unreadable.isEmpty()) {
-        reason = QStringLiteral("%1 could not be read (%2), so it is left as it is.")
-                     .arg(m_filePath, m_unreadable);
+        reason = m_unreadable;
         return false;
     }
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());

@@ -52,16 +52,29 @@ QString resolvedPath(const QString &path)
 
 Opened openForReading(QFile &file, const QString &path, QString &error)
 {
-    // O_NONBLOCK: opening a FIFO with no writer would wait for one forever.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A device is not even opened: opening some (a tape, a modem line) acts on the device.
+    struct stat info {
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return Opened::Missing;
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return Opened::Refused;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = notAFile(path);
+        return Opened::Refused;
+    }
+    // O_NONBLOCK: should a FIFO take the file's place meanwhile, opening it with no writer
+    // would wait for one forever.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return Opened::Missing;
         error = QString::fromLocal8Bit(std::strerror(errno));
         return Opened::Refused;
     }
-    struct stat info {
-    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         error = notAFile(path);

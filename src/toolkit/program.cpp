@@ -22,14 +22,18 @@ Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
                                "Moxikin 2 carries on, but changes may be lost when it ends.")
                     .arg(reason));
     });
-    // Told as the game starts, so that the player knows where the rest of the file went.
-    if (!m_record.movedAsidePath().isEmpty()) {
+    // Told as the game starts, or at the save that finds the file grown so while the game
+    // runs, so that the player knows where the rest of the file went.
+    const auto tellMovedAside = [this] {
         message(QStringLiteral("%1 held %2 MB, far more than a pet's record, and made every save "
                                "slow.\nYour pet is kept as it was; the whole file is kept as %3.")
                     .arg(m_record.filePath())
                     .arg(double(m_record.movedAsideSize()) / (1024 * 1024), 0, 'f', 1)
                     .arg(m_record.movedAsidePath()));
-    }
+    };
+    m_record.setMovedAsideHandler(tellMovedAside);
+    if (!m_record.movedAsidePath().isEmpty())
+        tellMovedAside();
 }
 
 void Program::message(const QString &text)

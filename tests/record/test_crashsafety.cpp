@@ -16,6 +16,9 @@
 #include <QTest>
 
 #include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -26,6 +29,31 @@ QStringList besideTheFile(const QString &path)
     QStringList names = folderEntries(QFileInfo(path).absolutePath());
     names.removeOne(QFileInfo(path).fileName());
     return names;
+}
+
+// Makes one entry of a folder from "name", "name=contents", "name/" (a folder), "name|" (a
+// FIFO) or "name->target" (a link); returns its name, or nothing when it cannot be made.
+QString makeEntry(const QTemporaryDir &dir, const QString &entry)
+{
+    const qsizetype link = entry.indexOf(QStringLiteral("->"));
+    const qsizetype equals = entry.indexOf(u'=');
+    if (link > 0)
+        return QFile::link(entry.sliced(link + 2), dir.filePath(entry.first(link)))
+                   ? entry.first(link)
+                   : QString();
+    if (equals < 0 && entry.endsWith(u'/'))
+        return QDir(dir.path()).mkdir(entry.chopped(1)) ? entry.chopped(1) : QString();
+    if (equals < 0 && entry.endsWith(u'|'))
+        return ::mkfifo(QFile::encodeName(dir.filePath(entry.chopped(1))).constData(), 0600) == 0
+                   ? entry.chopped(1)
+                   : QString();
+    const QString name = equals < 0 ? entry : entry.first(equals);
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    if (equals >= 0)
+        file.write(entry.sliced(equals + 1).toUtf8());
+    return name;
 }
 
 } // namespace
@@ -110,24 +138,76 @@ private slots:
 
     // What a killed save leaves beside the file (an empty lock file of the versions built on
     // QSettings, a temporary copy) never holds up the next start, and that start clears it;
-    // files that are not a save's leftovers stay.
+    // what may be the player's or another program's stays: copies of the player's, an older
+    // version's copies (named as a player might name one), a lock someone holds or of
+    // another form, and anything that is not a plain file.
+    void leftoversOfAKilledSave_data()
+    {
+        QTest::addColumn<QStringList>("leftovers");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<bool>("lockHeld");
+        const QString half = QStringLiteral("=[Pet%20Data]\nName=half");
+        const QString copy = QStringLiteral(".moxikin2.ini.moxikin2-unfinished-save-");
+        QTest::newRow("a killed save's")
+            << QStringList{QStringLiteral("moxikin2.ini.lock"),
+                           copy + QStringLiteral("AbC1e9") + half}
+            << QStringList{QStringLiteral("moxikin2.ini.backup"),
+                           QStringLiteral("moxikin2.ini.bak"),
+                           QStringLiteral("moxikin2.ini.OLDONE"),
+                           QStringLiteral("moxikin2.ini.Backup"),
+                           QStringLiteral("moxikin2.ini.OldPet"),
+                           QStringLiteral("moxikin2.ini.SavedX"),
+                           QStringLiteral("moxikin2.ini.AbCdEf") + half,
+                           QStringLiteral("moxikin2.ini.moved-aside-2026-01-01-000000"),
+                           QStringLiteral("other.ini.AbCdEf"),
+                           QStringLiteral(".other.ini.moxikin2-unfinished-save-AbC1e9"),
+                           copy + QStringLiteral("AbC1e"),
+                           copy + QStringLiteral("AbC1e9x"),
+                           copy + QStringLiteral("Folder/"),
+                           copy + QStringLiteral("Linked->moxikin2.ini.Backup")}
+            << false;
+        const QString lock = QStringLiteral("moxikin2.ini.lock");
+        QTest::newRow("an older version's lock")
+            << QStringList{lock + QStringLiteral("=4000001\nmoxikin2\nsomehost\nid\nboot\n")}
+            << QStringList() << false;
+        QTest::newRow("a lock held by a running program")
+            << QStringList()
+            << QStringList{lock + QStringLiteral("=4000001\nmoxikin2\nsomehost\nid\nboot\n")}
+            << true;
+        QTest::newRow("another program's lock")
+            << QStringList() << QStringList{lock + QStringLiteral("=4000001\neditor\nsomehost\n")}
+            << false;
+        QTest::newRow("the player's file of that name")
+            << QStringList() << QStringList{lock + QStringLiteral("=my notes\n")} << false;
+        QTest::newRow("a lock that is a link")
+            << QStringList()
+            << QStringList{lock + QStringLiteral("->notes"), QStringLiteral("notes")} << false;
+        QTest::newRow("a lock that is a FIFO")
+            << QStringList() << QStringList{lock + u'|'} << false;
+        QTest::newRow("a lock that is a folder")
+            << QStringList() << QStringList{lock + u'/'} << false;
+    }
     void leftoversOfAKilledSave()
     {
+        QFETCH(QStringList, leftovers);
+        QFETCH(QStringList, kept);
+        QFETCH(bool, lockHeld);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("moxikin2.ini"));
-        const QStringList leftovers{QStringLiteral("moxikin2.ini.lock"),
-                                    QStringLiteral("moxikin2.ini.AbCdEf")};
-        const QStringList kept{QStringLiteral("moxikin2.ini.backup"),
-                               QStringLiteral("moxikin2.ini.bak"),
-                               QStringLiteral("moxikin2.ini.OLDONE"),
-                               QStringLiteral("moxikin2.ini.moved-aside-2026-01-01-000000"),
-                               QStringLiteral("other.ini.AbCdEf")};
-        for (const QString &name : leftovers + kept) {
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            if (name.endsWith(QStringLiteral("AbCdEf")))
-                file.write("[Pet%20Data]\nName=half");
+        QStringList expected;
+        for (const QString &entry : leftovers + kept) {
+            const QString name = makeEntry(dir, entry);
+            QVERIFY2(!name.isEmpty(), qPrintable(entry));
+            if (kept.contains(entry))
+                expected << name;
         }
+        const int held =
+            lockHeld ? ::open(QFile::encodeName(dir.filePath(QStringLiteral("moxikin2.ini.lock")))
+                                  .constData(),
+                              O_RDONLY | O_CLOEXEC)
+                     : -1;
+        if (lockHeld)
+            QCOMPARE(::flock(held, LOCK_EX), 0);
         QProcess writer;
         writer.start(QStringLiteral(CRASHSAFETY_WRITER), {path});
         // Far less than the half minute an empty lock file held it up for.
@@ -135,7 +215,8 @@ private slots:
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
         const PetRecord nextStart(path);
-        QStringList expected = kept;
+        if (held >= 0)
+            ::close(held);
         expected.sort();
         QCOMPARE(besideTheFile(path), expected);
     }

@@ -22,9 +22,19 @@ namespace {
 constexpr uid_t ordinaryUser = 65534;
 constexpr gid_t ordinaryGroup = 65534;
 
+// A folder in the temporary folder that everyone may enter: the project may be cloned under
+// a home that only its owner enters, and the ordinary user must reach the helper and the
+// settings files.
+bool openToEveryone(const QString &path)
+{
+    return QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOther |
+                                           QFile::ReadOther | QFile::ExeGroup | QFile::ReadGroup);
+}
+
 // The record in a process of its own, which reads the file and saves when told; under an
 // ordinary user where asked.
-void startSaver(HelperProcess &saver, const QString &path, bool asOrdinaryUser)
+void startSaver(HelperProcess &saver, const QString &program, const QString &path,
+                bool asOrdinaryUser)
 {
     if (asOrdinaryUser) {
         saver.process().setChildProcessModifier([] {
@@ -33,7 +43,7 @@ void startSaver(HelperProcess &saver, const QString &path, bool asOrdinaryUser)
                 ::_exit(127);
         });
     }
-    saver.process().start(QStringLiteral(RECORDSAVER), {path});
+    saver.process().start(program, {path});
 }
 
 } // namespace
@@ -42,7 +52,19 @@ class TestTruthfulSaves : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_helperDir;
+    QString m_saver;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_helperDir.isValid());
+        m_saver = m_helperDir.filePath(QStringLiteral("recordsaver"));
+        QVERIFY(QFile::copy(QStringLiteral(RECORDSAVER), m_saver));
+        QVERIFY(openToEveryone(m_helperDir.path()));
+        QVERIFY(openToEveryone(m_saver));
+    }
+
     // A save is done only when the file on disk holds it, whatever state the file was read
     // in; any other outcome is a failure the player is told of, and the file stays as it was.
     void saveTellsTheTruth_data()
@@ -66,8 +88,7 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(QString, outcome);
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther |
-                                                      QFile::ReadOther));
+        QVERIFY(openToEveryone(dir.path()));
         const QString folder = dir.filePath(QStringLiteral("moxikin2"));
         std::unique_ptr<SmallDisk> disk;
         if (outcome == QStringLiteral("disk full")) {
@@ -89,7 +110,7 @@ private slots:
         }
 
         HelperProcess saver;
-        startSaver(saver, path, ordinary);
+        startSaver(saver, m_saver, path, ordinary);
         QCOMPARE(saver.says(), QByteArray("read Rex"));
         if (disk) {
             QVERIFY(disk->fill());
@@ -120,16 +141,16 @@ private slots:
     }
 
     // A file that cannot be read is left as it is: saves fail and say so, instead of putting
-    // a record begun afresh in the place of the pet the file holds.
+    // a record begun afresh in the place of the pet the file holds. Once it can be read again,
+    // it is read before the next save, which then succeeds and keeps the rest of the file.
     void unreadableFileLeftAsItIs()
     {
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther |
-                                                      QFile::ReadOther));
+        QVERIFY(openToEveryone(dir.path()));
         const QString folder = dir.filePath(QStringLiteral("moxikin2"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/moxikin2.ini");
-        const QByteArray contents = "[Pet%20Data]\nName=Rex\n";
+        const QByteArray contents = "[Other]\nkeep=1\n\n[Pet%20Data]\nName=Rex\nToy=Dice\n";
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(contents);
@@ -142,11 +163,19 @@ private slots:
                                                  : QFile::Permissions()));
 
         HelperProcess saver;
-        startSaver(saver, path, root);
+        startSaver(saver, m_saver, path, root);
         QCOMPARE(saver.says(), QByteArray("read"));
         QCOMPARE(saver.ask("save"), QByteArray("failed told 1"));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(fileContents(path), contents);
+
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QCOMPARE(saver.ask("save"), QByteArray("done told 1"));
+        const PetRecord onDisk(path);
+        QCOMPARE(onDisk.get(QStringLiteral("Name")), QStringLiteral("Rover"));
+        QCOMPARE(onDisk.get(QStringLiteral("Toy")), QStringLiteral("Dice"));
+        QVERIFY(fileContents(path).startsWith("[Other]\nkeep=1\n"));
     }
 
     // A death whose erase cannot reach the disk is told to the player like any failed save.
