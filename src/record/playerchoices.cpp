@@ -8,18 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <sys/stat.h>
-
 namespace {
 const QString section = QStringLiteral("[Choices]");
-
-// Anything at all at path, a dangling link included; a folder missing above it is nothing.
-bool anythingAt(const QString &path)
-{
-    struct stat info {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
 
 void putValue(QMap<QString, QString> &values, const QString &key, const QString &value)
 {
@@ -110,13 +100,13 @@ bool PlayerChoices::write()
     const QString shown = QDir::toNativeSeparators(m_filePath);
     // Through a link to the file it names; a FIFO, device or folder there is never replaced.
     const QString target = RegularFile::resolvedPath(m_filePath);
-    const bool occupied = anythingAt(target);
-    if (occupied && RegularFile::kindOf(target) == RegularFile::Kind::Other) {
+    const RegularFile::Kind kind = RegularFile::kindOf(target);
+    if (kind == RegularFile::Kind::Other) {
         m_error =
             QStringLiteral("%1 is not a regular file; Moxikin 2 leaves it as it is.").arg(shown);
         return false;
     }
-    if (occupied && !m_unreadable.isEmpty()) {
+    if (kind == RegularFile::Kind::Regular && !m_unreadable.isEmpty()) {
         m_error = QStringLiteral("%1 could not be read (%2); Moxikin 2 leaves it as it is.")
                       .arg(shown, m_unreadable);
         return false;

@@ -27,11 +27,14 @@ Kind kindOf(const QString &path)
 {
     struct stat info {
     };
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &info) == 0)
         return S_ISREG(info.st_mode) ? Kind::Regular : Kind::Other;
-    if (errno != ENOENT)
+    // A loop of links, or a link into a folder that cannot be searched, stands there and is
+    // left alone. Where nothing stands (a dangling link counts as nothing, a folder above
+    // that is missing or unreadable hides nothing) a save may try, and tells its own error.
+    if (errno != ENOENT && ::lstat(name.constData(), &info) == 0)
         return Kind::Other;
-    // A dangling link, or nothing at all: a save may create the file.
     return Kind::Missing;
 }
 

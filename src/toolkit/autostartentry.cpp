@@ -11,21 +11,12 @@
 #include <QStringDecoder>
 
 #include <climits>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // A desktop entry is a few hundred bytes; what lies past this is not read.
 constexpr qint64 longestEntry = 64 * 1024;
-
-// Anything at all at path, a dangling link included.
-bool anythingAt(const QString &path)
-{
-    struct stat info {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
 
 // Why the running program cannot be named in an entry when Qt gives no path for it: it does
 // so for an executable whose path is not UTF-8, and an entry holds only UTF-8.
@@ -125,7 +116,7 @@ bool AutostartEntry::add()
     }
     // Through a link to the file it names; a FIFO, device or folder there is never replaced.
     const QString target = RegularFile::resolvedPath(m_filePath);
-    if (anythingAt(target) && RegularFile::kindOf(target) == RegularFile::Kind::Other) {
+    if (RegularFile::kindOf(target) == RegularFile::Kind::Other) {
         m_error = notAFile();
         return false;
     }
@@ -158,7 +149,7 @@ bool AutostartEntry::remove()
     // A link to an entry is taken away; what it names, and a dangling link, which starts
     // nothing, stay. A FIFO, device or folder there is no entry of this program's.
     const RegularFile::Kind kind = RegularFile::kindOf(m_filePath);
-    if (kind == RegularFile::Kind::Other && anythingAt(m_filePath)) {
+    if (kind == RegularFile::Kind::Other) {
         m_error = notAFile();
         return false;
     }
