@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -57,11 +58,26 @@ void readInstall(const QString &text)
     require(PetStatistics::ageText(days).startsWith(QStringLiteral("Your Pet is ")), "age text");
 }
 
+// A text as a window shows it on one line, less the marks that set a text apart.
+QString asShownOnOneLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return text.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+}
+
 void readName(const QString &text)
 {
     const QString shown = displayText(text);
-    require(shown.size() <= 201 && (shown == text || text.startsWith(shown.chopped(1))),
+    const QString line = asShownOnOneLine(shown);
+    const QString whole = asShownOnOneLine(text.left(201));
+    require(line.size() <= 201 && (line == whole || whole.startsWith(line.chopped(1))),
             "a shown name is the start of the name");
+    for (const QChar c : shown)
+        require(c.category() != QChar::Other_Control, "a shown name is one line");
 }
 
 void readEggs(int16_t counter)
