@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -59,14 +58,17 @@ void readInstall(const QString &text)
 }
 
 // A text as a window shows it on one line, less the marks that set a text apart.
-QString asShownOnOneLine(QString text)
+QString asShownOnOneLine(const QString &text)
 {
-    for (QChar &c : text) {
+    QString line;
+    for (const QChar c : text) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
             c.category() == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
+            line += QLatin1Char(' ');
+        else if (c.unicode() < 0x2066 || c.unicode() > 0x2069)
+            line += c;
     }
-    return text.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+    return line;
 }
 
 void readName(const QString &text)
