@@ -134,8 +134,12 @@ void showRecordInPetWindow(const QByteArray &settings)
                     windows.unload(name);
             }
             settle();
-            clock.advance(NeedSchedule::penaltyOf(need).interval);
-            settle();
+            // The clean timer counts the dirty pen, which makes the pet sick, and sickness
+            // costs the most; the feed and play timers only add less of the same.
+            if (need == Need::Clean || need == Need::Sick) {
+                clock.advance(NeedSchedule::penaltyOf(need).interval);
+                settle();
+            }
         }
     }
     settle();
