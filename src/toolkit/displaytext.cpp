@@ -62,11 +62,16 @@ QString middleCut(const QString &text)
            tail.mid(boundaryAfterStart(tail));
 }
 
+// What a text layout would break a line at; a tab or any other character stays as written.
+bool breaksLine(QChar c)
+{
+    return c.direction() == QChar::DirB || c == QChar::LineSeparator || c == u'\v' || c == u'\f';
+}
+
 QString asOneLine(QString text)
 {
     for (QChar &c : text) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph)
+        if (breaksLine(c))
             c = QLatin1Char(' ');
     }
     return text;

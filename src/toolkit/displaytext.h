@@ -8,10 +8,9 @@ class QFontMetrics;
 // A text of the record as a window shows it: one longer than any window can show is cut
 // short at a character boundary and ends in an ellipsis. The record keeps it whole; only
 // what reaches the screen (and the window system, which refuses titles of megabytes) is cut.
-// Line breaks and other control characters show as blanks, so that a request never hides
-// below its label's edge, and a text that writes right to left or turns the writing
-// direction is set apart, so that it cannot turn the words around it. Whoever shows it
-// shows it as plain text, never as markup.
+// Line breaks show as blanks, so that a request never hides below its label's edge, and a text that
+// writes right to left or turns the writing direction is set apart, so that it cannot turn the
+// words around it. Whoever shows it shows it as plain text, never as markup.
 QString displayText(const QString &text);
 // The same, cut further where needed to fit `width` pixels in that font.
 QString displayText(const QString &text, const QFontMetrics &metrics, int width);

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -58,12 +59,16 @@ void readInstall(const QString &text)
 }
 
 // A text as a window shows it on one line, less the marks that set a text apart.
+bool breaksLine(QChar c)
+{
+    return c.direction() == QChar::DirB || c == QChar::LineSeparator || c == u'\v' || c == u'\f';
+}
+
 QString asShownOnOneLine(const QString &text)
 {
     QString line;
     for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph)
+        if (breaksLine(c))
             line += QLatin1Char(' ');
         else if (c.unicode() < 0x2066 || c.unicode() > 0x2069)
             line += c;
@@ -78,8 +83,7 @@ void readName(const QString &text)
     const QString whole = asShownOnOneLine(text.left(201));
     require(line.size() <= 201 && (line == whole || whole.startsWith(line.chopped(1))),
             "a shown name is the start of the name");
-    for (const QChar c : shown)
-        require(c.category() != QChar::Other_Control, "a shown name is one line");
+    require(std::none_of(shown.cbegin(), shown.cend(), breaksLine), "a shown name is one line");
 }
 
 void readEggs(int16_t counter)

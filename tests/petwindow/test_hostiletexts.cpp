@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 #include <QWindow>
@@ -87,8 +88,9 @@ void checkShown(const QString &place, const QString &shown, const QString &own,
     const QByteArray where = place.toUtf8();
     QVERIFY2(shown.size() < 500, where);
     QVERIFY2(shown.contains(part), where);
-    for (const QChar c : shown)
-        QVERIFY2(c.category() != QChar::Other_Control, where);
+    static const QRegularExpression lineBreak(
+        QStringLiteral("[\\n\\r\\v\\f\\x{1c}-\\x{1e}\\x{85}\\x{2028}\\x{2029}]"));
+    QVERIFY2(!shown.contains(lineBreak), where);
     QVERIFY2(keepsOwnWords(shown, own), where);
 }
 
