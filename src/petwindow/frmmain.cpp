@@ -96,6 +96,8 @@ FrmMain::FrmMain(Program &program, Pet &pet)
     fraNeed->setFont(Fonts::design(QStringLiteral("Arial"), 9.75));
     lblNeed = place(new QLabel, QStringLiteral("lblNeed"), at(720, 240, 3615, 500), fraNeed);
     lblNeed->setFont(Fonts::design(QStringLiteral("Arial"), 12));
+    // The request is the record's text: shown as written, never as markup.
+    lblNeed->setTextFormat(Qt::PlainText);
     lblNeed->setWordWrap(true);
     lblNeed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Tab reaches the request, so that a player who cannot see it can hear it again.
@@ -121,9 +123,10 @@ FrmMain::FrmMain(Program &program, Pet &pet)
     connect(&m_pet, &Pet::asleepChanged, this, &FrmMain::showSleep);
     // Screen readers speak each request as it comes and as it is answered, wherever the
     // focus is and whichever window is in front.
-    connect(&m_pet, &Pet::requestPosted, m_announcer, &Announcer::announce);
+    connect(&m_pet, &Pet::requestPosted, this,
+            [this](const QString &need) { m_announcer->announce(displayText(need)); });
     connect(&m_pet, &Pet::requestAnswered, this, [this](const QString &need) {
-        m_announcer->announce(QStringLiteral("Request answered: ") + need);
+        m_announcer->announce(QStringLiteral("Request answered: ") + displayText(need));
     });
     showNeed(m_pet.need());
     showPetAt(m_pet.position());
@@ -221,7 +224,7 @@ void FrmMain::keepChoice(const Choice &choice, bool on)
     if (!choices.set(choice, on))
         program().message(QStringLiteral("Your choice holds until Moxikin 2 ends, but it could "
                                          "not be kept for the next time: %1")
-                              .arg(choices.errorString()));
+                              .arg(displayPath(choices.errorString())));
 }
 
 void FrmMain::mnuStartSession_Click()
@@ -229,7 +232,7 @@ void FrmMain::mnuStartSession_Click()
     AutostartEntry entry(QCoreApplication::applicationFilePath());
     if (!(mnuStartSession->isChecked() ? entry.add() : entry.remove()))
         program().message(QStringLiteral("Moxikin 2 could not change how it starts: %1")
-                              .arg(entry.errorString()));
+                              .arg(displayPath(entry.errorString())));
     showChoices();
 }
 
@@ -265,12 +268,10 @@ void FrmMain::Form_Load()
 {
     m_name = program().record().get(RecordKeys::name);
     m_town = program().record().get(RecordKeys::town);
-    setWindowTitle(QLatin1Char(' ') + displayText(m_name) + QStringLiteral(" in ") +
-                   displayText(m_town));
-    fraPlayPen->setTitle(playPenTitle(false));
-    // "&" would mark a shortcut key, and a tab begin a shortcut's text.
-    const QString menuName =
-        displayText(m_name).simplified().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    setWindowTitle(windowTitleText(QLatin1Char(' ') + displayText(m_name) + QStringLiteral(" in ") +
+                                   displayText(m_town)));
+    showPlayPenTitle(false);
+    const QString menuName = mnemonicFree(displayText(m_name).simplified());
     mnuKeepAbove->setText(QStringLiteral("Keep %1 Above Other Windows")
                               .arg(menuName.isEmpty() ? QStringLiteral("The Pet") : menuName));
     WindowLayer::keepAbove(this, program().choices().isOn(Choices::keepAbove));
@@ -332,10 +333,10 @@ void FrmMain::showSleep(bool asleep)
     } else {
         imgPet->setGraphicsEffect(nullptr);
     }
-    fraPlayPen->setTitle(playPenTitle(asleep));
+    showPlayPenTitle(asleep);
 }
 
-QString FrmMain::playPenTitle(bool asleep) const
+void FrmMain::showPlayPenTitle(bool asleep)
 {
     const QString tail =
         QStringLiteral("'s Play Pen") + (asleep ? QStringLiteral(" (Asleep)") : QString());
@@ -344,13 +345,17 @@ QString FrmMain::playPenTitle(bool asleep) const
     const QFontMetrics metrics = fraPlayPen->fontMetrics();
     const int room =
         fraPlayPen->width() - 4 * metrics.averageCharWidth() - metrics.horizontalAdvance(tail);
-    return QLatin1Char(' ') + metrics.elidedText(displayText(m_name), Qt::ElideRight, room) + tail;
+    const QString title = QLatin1Char(' ') + displayText(m_name, metrics, room) + tail;
+    fraPlayPen->setTitle(mnemonicFree(title));
+    // Named as it reads: the frame's own name would drop every "&" of the title.
+    fraPlayPen->setAccessibleName(title);
 }
 
 void FrmMain::showNeed(const QString &need)
 {
-    lblNeed->setText(need);
-    lblNeed->setAccessibleName(need.isEmpty() ? noRequest : need);
+    const QString shown = displayText(need);
+    lblNeed->setText(shown);
+    lblNeed->setAccessibleName(need.isEmpty() ? noRequest : shown);
 }
 
 // The left is kept in twips by the pet: pixels cannot give back lefts such as 1100 or 755.

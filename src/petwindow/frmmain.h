@@ -51,7 +51,7 @@ private:
     void showChoices();
     void keepChoice(const Choice &choice, bool on);
     void showSleep(bool asleep);
-    QString playPenTitle(bool asleep) const;
+    void showPlayPenTitle(bool asleep);
 
     void ShowPetPicture();
     void OpenToyGame();

@@ -3,6 +3,7 @@
 
 #include "record/petrecord.h"
 #include "toolkit/alerts.h"
+#include "toolkit/displaytext.h"
 
 #include <QCoreApplication>
 
@@ -20,16 +21,17 @@ Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
         m_toldSaveFailure = true;
         message(QStringLiteral("Your pet could not be saved: %1\n"
                                "Moxikin 2 carries on, but changes may be lost when it ends.")
-                    .arg(reason));
+                    .arg(displayPath(reason)));
     });
     // Told as the game starts, or at the save that finds the file grown so while the game
-    // runs, so that the player knows where the rest of the file went.
+    // runs, so that the player knows where the rest of the file went. One arg() for all: a
+    // "%2" in a path must stay as it is.
     const auto tellMovedAside = [this] {
         message(QStringLiteral("%1 held %2 MB, far more than a pet's record, and made every save "
                                "slow.\nYour pet is kept as it was; the whole file is kept as %3.")
-                    .arg(m_record.filePath())
-                    .arg(double(m_record.movedAsideSize()) / (1024 * 1024), 0, 'f', 1)
-                    .arg(m_record.movedAsidePath()));
+                    .arg(displayPath(m_record.filePath()),
+                         QString::number(double(m_record.movedAsideSize()) / (1024 * 1024), 'f', 1),
+                         displayPath(m_record.movedAsidePath())));
     };
     m_record.setMovedAsideHandler(tellMovedAside);
     if (!m_record.movedAsidePath().isEmpty())

@@ -37,8 +37,8 @@ FrmHelp::FrmHelp(Program &program)
 
 void FrmHelp::Form_Load()
 {
-    setWindowTitle(QStringLiteral("What to do with ") +
-                   displayText(program().record().get(RecordKeys::name)));
+    setWindowTitle(windowTitleText(QStringLiteral("What to do with ") +
+                                   displayText(program().record().get(RecordKeys::name))));
 }
 
 void FrmHelp::Form_Unload()

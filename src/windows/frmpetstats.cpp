@@ -63,8 +63,8 @@ FrmPetstats::FrmPetstats(Program &program)
 void FrmPetstats::Form_Load()
 {
     PetRecord &record = program().record();
-    setWindowTitle(QStringLiteral(" ") + displayText(record.get(RecordKeys::name)) +
-                   QStringLiteral("'s Statistics"));
+    setWindowTitle(windowTitleText(QStringLiteral(" ") + displayText(record.get(RecordKeys::name)) +
+                                   QStringLiteral("'s Statistics")));
     const int16_t weight = record.counter(RecordKeys::weight);
 
     const QDateTime now = program().clock().now();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer entry: arbitrary bytes as the settings file of a whole run of the game.
-#include "gamerun.h"
+// libFuzzer entry: arbitrary bytes as the settings file, read and shown by the pet window
+// and the side windows, with the schedule posting and the care buttons answering.
+#include "petwindowrun.h"
 
 #include <QApplication>
 
@@ -19,6 +20,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    runGameOnSettings(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    showRecordInPetWindow(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     return 0;
 }

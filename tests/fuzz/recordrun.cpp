@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -57,11 +58,32 @@ void readInstall(const QString &text)
     require(PetStatistics::ageText(days).startsWith(QStringLiteral("Your Pet is ")), "age text");
 }
 
+// A text as a window shows it on one line, less the marks that set a text apart.
+bool breaksLine(QChar c)
+{
+    return c.direction() == QChar::DirB || c == QChar::LineSeparator || c == u'\v' || c == u'\f';
+}
+
+QString asShownOnOneLine(const QString &text)
+{
+    QString line;
+    for (const QChar c : text) {
+        if (breaksLine(c))
+            line += QLatin1Char(' ');
+        else if (c.unicode() < 0x2066 || c.unicode() > 0x2069)
+            line += c;
+    }
+    return line;
+}
+
 void readName(const QString &text)
 {
     const QString shown = displayText(text);
-    require(shown.size() <= 201 && (shown == text || text.startsWith(shown.chopped(1))),
+    const QString line = asShownOnOneLine(shown);
+    const QString whole = asShownOnOneLine(text.left(201));
+    require(line.size() <= 201 && (line == whole || whole.startsWith(line.chopped(1))),
             "a shown name is the start of the name");
+    require(std::none_of(shown.cbegin(), shown.cend(), breaksLine), "a shown name is one line");
 }
 
 void readEggs(int16_t counter)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamerun.h"
+#include "petwindowrun.h"
 #include "recordrun.h"
 #include "testprogram.h"
 
@@ -12,8 +13,8 @@ class TestFuzzRegressions : public QObject
     Q_OBJECT
 
 private slots:
-    // Every seed and every input that once broke the game plays a whole run without a crash,
-    // and keeps every rule of the record store.
+    // Every seed and every input that once broke the game is shown by the pet window and
+    // plays a whole run without a crash, and keeps every rule of the record store.
     void replay_data()
     {
         QTest::addColumn<QString>("path");
@@ -33,6 +34,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray settings = file.readAll();
         exerciseRecord(settings);
+        showRecordInPetWindow(settings);
         runGameOnSettings(settings);
     }
 
