@@ -63,6 +63,7 @@ int main(int argc, char *argv[])
     // A request to end may come while a start-up message waits, before the loop runs.
     if (ending)
         return 0;
-    StartProgram(program, pet);
+    if (!StartProgram(program, pet))
+        return 1;
     return ending ? 0 : app.exec();
 }

@@ -8,6 +8,7 @@
 #include "record/recordkeys.h"
 #include "startup/frmcrap.h"
 #include "startup/frmsplash.h"
+#include "toolkit/displaytext.h"
 #include "toolkit/program.h"
 #include "toolkit/windownames.h"
 #include "windows/sidewindows.h"
@@ -23,9 +24,18 @@ void registerWindows(WindowRegistry &windows, Pet &pet)
     registerGameWindows(windows, pet);
 }
 
-void StartProgram(Program &program, Pet &pet)
+bool StartProgram(Program &program, Pet &pet)
 {
     pet.counters().schedule = 0;
+    // A record that is there but cannot be read may hold a pet: an adoption would be written
+    // over it as soon as the file could be read again.
+    if (const QString reason = program.record().unreadableReason(); !reason.isEmpty()) {
+        program.message(QStringLiteral("Your pet could not be read: %1\nMoxikin 2 ends, so that "
+                                       "no new pet is adopted over it. Start it again once the "
+                                       "file can be read.")
+                            .arg(displayPath(reason)));
+        return false;
+    }
     // Only FINISH stores "Name", also as the empty text when the name box was left empty; an
     // unfinished adoption, a death and a reset leave it missing. Such a pet is kept, not adopted
     // again over its record.
@@ -33,4 +43,5 @@ void StartProgram(Program &program, Pet &pet)
         program.windows().show(WindowNames::frmSplash);
     else
         program.windows().show(WindowNames::frmCrap);
+    return true;
 }

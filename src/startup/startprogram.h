@@ -11,5 +11,6 @@ void registerWindows(WindowRegistry &windows, Pet &pet);
 
 // Takes the returning road (splash, then the pet window) when the record holds an adopted pet,
 // that is a stored "Name", even an empty one; the first-run road (gate, then the adoption
-// wizard) otherwise.
-void StartProgram(Program &program, Pet &pet);
+// wizard) otherwise. False, with the player told why and no window shown, when the record is
+// there but cannot be read.
+bool StartProgram(Program &program, Pet &pet);

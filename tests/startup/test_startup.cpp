@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "specialfiles.h"
 #include "testprogram.h"
 
 #include "startup/frmsplash.h"
@@ -140,6 +141,33 @@ private slots:
                  QStringLiteral("Keep The Pet Above Other Windows"));
         QCOMPARE(fileContents(t.settingsFile()), adopted);
         QVERIFY(t.alerts().messages.isEmpty());
+    }
+
+    // A record that is there but cannot be read may hold a pet: the start says so and ends,
+    // and no adoption is written over it once it can be read again.
+    void unreadableRecordEnds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : SpecialFiles::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void unreadableRecordEnds()
+    {
+        QFETCH(QString, kind);
+        TestProgram t({QStringLiteral("Name=Rex")});
+        const QString kept = t.settingsFile() + QStringLiteral(".kept");
+        QVERIFY(QFile::rename(t.settingsFile(), kept));
+        QVERIFY(SpecialFiles::make(kind, t.settingsFile()));
+        const QString standing = SpecialFiles::standing(t.settingsFile());
+        t.restart();
+
+        QVERIFY(!StartProgram(t.program(), t.pet()));
+        QCOMPARE(t.windows().loadedNames(), QStringList());
+        QCOMPARE(t.alerts().messages.size(), 1);
+        QVERIFY2(
+            t.alerts().messages.first().startsWith(QStringLiteral("Your pet could not be read: ")),
+            qPrintable(t.alerts().messages.first()));
+        QCOMPARE(SpecialFiles::standing(t.settingsFile()), standing);
     }
 
     // The splash fish takes 45 steps to reach 1200 twips; only then the pet window opens.
