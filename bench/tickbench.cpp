@@ -7,8 +7,8 @@
 // Prints "name value" lines.
 #include "testprogram.h"
 
-#include "toolkit/form.h"
-#include "toolkit/timer.h"
+#include "clockwork/timer.h"
+#include "widgetkit/form.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

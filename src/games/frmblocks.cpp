@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/frmblocks.h"
 
+#include "clockwork/timer.h"
 #include "games/blockorders.h"
 #include "pet/pet.h"
-#include "toolkit/announcer.h"
-#include "toolkit/pictures.h"
-#include "toolkit/program.h"
-#include "toolkit/timer.h"
+#include "widgetkit/announcer.h"
+#include "widgetkit/pictures.h"
+#include "widgetkit/program.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -47,7 +47,8 @@ FrmBlocks::FrmBlocks(Program &program, Pet &pet)
         &FrmBlocks::timGame1_Timer, &FrmBlocks::timGame2_Timer, &FrmBlocks::timGame3_Timer,
         &FrmBlocks::timGame4_Timer, &FrmBlocks::timGame5_Timer, &FrmBlocks::timGame6_Timer};
     for (std::size_t i = 0; i < m_timGame.size(); ++i) {
-        m_timGame[i] = addTimer(QStringLiteral("timGame%1").arg(i + 1), 500);
+        m_timGame[i] =
+            new Timer(program.clock(), QStringLiteral("timGame%1").arg(i + 1), 500, this);
         connect(m_timGame[i], &Timer::timeout, this, ticks[i]);
     }
 

@@ -2,7 +2,7 @@
 #include "games/frmbomb.h"
 
 #include "games/clickablelabel.h"
-#include "toolkit/pictures.h"
+#include "widgetkit/pictures.h"
 
 namespace {
 struct Place {

@@ -2,8 +2,8 @@
 #include "games/frmdie.h"
 
 #include "games/clickablelabel.h"
-#include "toolkit/fonts.h"
-#include "toolkit/pictures.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/pictures.h"
 
 FrmDie::FrmDie(Program &program, Pet &pet)
     : GameWindow(program, pet)

@@ -2,7 +2,7 @@
 #include "games/frmeightball.h"
 
 #include "games/clickablelabel.h"
-#include "toolkit/pictures.h"
+#include "widgetkit/pictures.h"
 
 #include <QGroupBox>
 

@@ -2,7 +2,7 @@
 #include "games/frmmarbels.h"
 
 #include "games/clickablelabel.h"
-#include "toolkit/pictures.h"
+#include "widgetkit/pictures.h"
 
 FrmMarbels::FrmMarbels(Program &program, Pet &pet)
     : GameWindow(program, pet)

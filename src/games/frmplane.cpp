@@ -2,7 +2,7 @@
 #include "games/frmplane.h"
 
 #include "games/clickablelabel.h"
-#include "toolkit/pictures.h"
+#include "widgetkit/pictures.h"
 
 FrmPlane::FrmPlane(Program &program, Pet &pet)
     : GameWindow(program, pet)

@@ -2,8 +2,8 @@
 #include "games/gamewindow.h"
 
 #include "pet/pet.h"
-#include "toolkit/program.h"
-#include "toolkit/windownames.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/outcome.h"
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 #include <QPoint>
 

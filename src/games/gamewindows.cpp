@@ -7,8 +7,8 @@
 #include "games/frmeightball.h"
 #include "games/frmmarbels.h"
 #include "games/frmplane.h"
-#include "toolkit/windownames.h"
-#include "toolkit/windowregistry.h"
+#include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 
 namespace {
 template <class Game>

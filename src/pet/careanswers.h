@@ -2,7 +2,7 @@
 #pragma once
 
 #include "pet/need.h"
-#include "record/needtexts.h"
+#include "pet/needtexts.h"
 
 #include <array>
 

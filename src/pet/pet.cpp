@@ -1,40 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pet/pet.h"
 
+#include "clockwork/host.h"
+#include "clockwork/timer.h"
 #include "pet/careanswers.h"
 #include "pet/needschedule.h"
 #include "pet/penwalk.h"
 #include "record/counter.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "toolkit/program.h"
-#include "toolkit/timer.h"
-#include "toolkit/windownames.h"
 
 namespace {
 // "7" is stored after the sixth turn; the next game plays the first again.
 constexpr int16_t turnAfterCycle = 7;
 } // namespace
 
-Pet::Pet(Program &program, QObject *parent)
+Pet::Pet(PetRecord &record, Clock &clock, Host &host, QObject *parent)
     : QObject(parent)
-    , m_program(program)
+    , m_record(record)
+    , m_host(host)
     , m_position(PenWalk::designLeft, PenWalk::designTop)
 {
-    timCounter =
-        new Timer(program.clock(), QStringLiteral("timCounter"), NeedSchedule::tickInterval, this);
+    timCounter = new Timer(clock, QStringLiteral("timCounter"), NeedSchedule::tickInterval, this);
     connect(timCounter, &Timer::timeout, this, &Pet::timCounter_Timer);
 
     const std::array<void (Pet::*)(), 4> needHandlers{&Pet::timFeed_Timer, &Pet::timClean_Timer,
                                                       &Pet::timPlay_Timer, &Pet::timSick_Timer};
     for (const NeedSchedule::Penalty &penalty : NeedSchedule::penalties) {
-        auto *timer = new Timer(program.clock(), QLatin1StringView(penalty.timerName),
-                                penalty.interval, this);
+        auto *timer =
+            new Timer(clock, QLatin1StringView(penalty.timerName), penalty.interval, this);
         connect(timer, &Timer::timeout, this, needHandlers[int(penalty.timer)]);
         m_needTimers[int(penalty.timer)] = timer;
     }
 
-    timMover = new Timer(program.clock(), QStringLiteral("timMover"), PenWalk::stepInterval, this);
+    timMover = new Timer(clock, QStringLiteral("timMover"), PenWalk::stepInterval, this);
     connect(timMover, &Timer::timeout, this, &Pet::timMover_Timer);
 }
 
@@ -120,13 +119,13 @@ void Pet::setNeed(const QString &text)
 
 bool Pet::yieldAndCarryOn()
 {
-    m_program.yield();
+    m_host.yield();
     return carryOn();
 }
 
 void Pet::announceRequest()
 {
-    m_program.beep();
+    m_host.beep();
     emit requestPosted(m_need);
 }
 
@@ -136,7 +135,7 @@ void Pet::timCounter_Timer()
         return;
     std::array<QString, 4> texts;
     for (Need need : {Need::Feed, Need::Clean, Need::Play, Need::Sick})
-        texts[int(need)] = m_program.record().get(NeedSchedule::recordKey(need));
+        texts[int(need)] = m_record.get(NeedSchedule::recordKey(need));
 
     int16_t &schedule = m_counters.schedule;
     schedule = addSaturating(schedule, 1);
@@ -159,7 +158,7 @@ void Pet::timCounter_Timer()
 
 bool Pet::PostSickNeed()
 {
-    setNeed(m_program.record().get(RecordKeys::sick));
+    setNeed(m_record.get(RecordKeys::sick));
     setNeedTimer(Need::Sick, true);
     if (!yieldAndCarryOn())
         return false;
@@ -172,15 +171,14 @@ void Pet::needTimerTick(Need need)
     if (!carryOn())
         return;
     const NeedSchedule::Penalty &penalty = NeedSchedule::penaltyOf(need);
-    PetRecord &record = m_program.record();
 
     if (!m_need.isEmpty()) {
-        m_counters.neglect = addSaturating(record.counter(RecordKeys::neglect), penalty.neglect);
+        m_counters.neglect = addSaturating(m_record.counter(RecordKeys::neglect), penalty.neglect);
         if (penalty.countsDirtyPen)
-            m_counters.dirtyPen = addSaturating(record.counter(RecordKeys::dirtyPen), 1);
-        record.saveCounter(RecordKeys::neglect, m_counters.neglect);
+            m_counters.dirtyPen = addSaturating(m_record.counter(RecordKeys::dirtyPen), 1);
+        m_record.saveCounter(RecordKeys::neglect, m_counters.neglect);
         if (penalty.countsDirtyPen)
-            record.saveCounter(RecordKeys::dirtyPen, m_counters.dirtyPen);
+            m_record.saveCounter(RecordKeys::dirtyPen, m_counters.dirtyPen);
         if (!yieldAndCarryOn())
             return;
     } else {
@@ -188,7 +186,7 @@ void Pet::needTimerTick(Need need)
     }
 
     // Other need timers may have saved penalties while we yielded.
-    m_counters.neglect = record.counter(RecordKeys::neglect);
+    m_counters.neglect = m_record.counter(RecordKeys::neglect);
     if (!yieldAndCarryOn())
         return;
     if (m_counters.neglect > NeedSchedule::deathLimit) {
@@ -203,9 +201,12 @@ void Pet::needTimerTick(Need need)
         if (!PostSickNeed())
             return;
         m_counters.neglect = addSaturating(m_counters.neglect, NeedSchedule::sicknessPenalty);
-        record.saveCounter(RecordKeys::neglect, m_counters.neglect);
+        m_record.saveCounter(RecordKeys::neglect, m_counters.neglect);
     }
 
+    // Every need tick ends by stopping the feed timer, whichever timer ticked: a feed request
+    // costs neglect once at most, 17 s after its posting, and nothing when another need timer
+    // ticks first. The clean, play and sick timers stop only at a tick that finds no request.
     setNeedTimer(Need::Feed, false);
     yieldAndCarryOn();
 }
@@ -216,19 +217,23 @@ void Pet::PetDies()
         return;
     // Ticks that run while the message waits find the pet dying and do nothing.
     m_life = Life::Dying;
-    m_program.message(QStringLiteral(
+    m_host.message(QStringLiteral(
         "Your pet has died, you have neglected it to much. You must now start again!"));
-    m_program.record().deleteApplicationEntry();
+    m_record.deleteApplicationEntry();
     m_life = Life::Dead;
 
-    // Nothing may act on the erased record: every timer stops and every window closes, as OK
-    // in the reset window does. The message may have waited inside another window's handler
-    // (a care answer, a game's result), so the windows close only once that has run out.
+    // Nothing may act on the erased record: every timer stops, and the program closes every
+    // window, as OK in the reset window does.
     stopEveryTimer();
     emit died();
-    WindowRegistry &windows = m_program.windows();
-    m_program.whenUnwound([&windows] { windows.unloadAll(WindowNames::frmMain); });
-    m_program.yield();
+    m_host.yield();
+}
+
+void Pet::reset()
+{
+    m_record.deleteSection();
+    m_life = Life::Dead;
+    stopEveryTimer();
 }
 
 Pet::CareResult Pet::answerCare(Need need)
@@ -237,7 +242,7 @@ Pet::CareResult Pet::answerCare(Need need)
         return CareResult::Ignored;
     const CareAnswer &care = CareAnswers::of(need);
     if (m_need != QLatin1StringView(care.sentence)) {
-        m_program.message(QString::fromLatin1(care.refusal));
+        m_host.message(QString::fromLatin1(care.refusal));
         return CareResult::Refused;
     }
     if (!care.thanks)
@@ -245,12 +250,11 @@ Pet::CareResult Pet::answerCare(Need need)
 
     // Cleared before the message: a need timer that ticks while it waits finds nothing pending.
     setNeed(QString());
-    m_program.message(QString::fromLatin1(care.thanks));
+    m_host.message(QString::fromLatin1(care.thanks));
     if (need == Need::Feed && carryOn()) {
         // The stored weight grows from what it was, so it survives restarts.
-        PetRecord &record = m_program.record();
-        record.saveCounter(RecordKeys::weight,
-                           addSaturating(record.counter(RecordKeys::weight), 1));
+        m_record.saveCounter(RecordKeys::weight,
+                             addSaturating(m_record.counter(RecordKeys::weight), 1));
     }
     if (isAlive())
         emit requestAnswered(QString::fromLatin1(care.sentence));
@@ -260,11 +264,11 @@ Pet::CareResult Pet::answerCare(Need need)
 int16_t Pet::beginGame()
 {
     int16_t &turn = m_counters.turn;
-    turn = m_program.record().counter(RecordKeys::turn);
+    turn = m_record.counter(RecordKeys::turn);
     if (turn == turnAfterCycle) {
         turn = 1;
         if (isAlive())
-            m_program.record().saveCounter(RecordKeys::turn, turn);
+            m_record.saveCounter(RecordKeys::turn, turn);
     }
     return turn;
 }
@@ -273,7 +277,7 @@ void Pet::finishTurn()
 {
     m_counters.turn = addSaturating(m_counters.turn, 1);
     if (isAlive())
-        m_program.record().saveCounter(RecordKeys::turn, m_counters.turn);
+        m_record.saveCounter(RecordKeys::turn, m_counters.turn);
 }
 
 void Pet::winGame()
@@ -292,7 +296,7 @@ void Pet::timMover_Timer()
         moveTo({step->left, step->top});
         return;
     }
-    m_program.yield();
+    m_host.yield();
 }
 
 void Pet::moveTo(QPoint twips)

@@ -10,19 +10,22 @@
 
 #include <array>
 
-class Program;
+class Clock;
+class Host;
+class PetRecord;
 class Timer;
 
 // The pet's life, apart from any window: the need schedule, the need timers with their
 // penalties, the dirty pen and sickness, death, the answers to care, the games' turn and the
 // walk about the pen. It keeps its six timers under their design names, reads and writes the
 // record, and tells the windows what happened through its signals; the windows show it and
-// forward the player's clicks.
+// forward the player's clicks. It asks the program around it only for messages, the beep and
+// a turn for pending events (Host).
 class Pet : public QObject
 {
     Q_OBJECT
 public:
-    explicit Pet(Program &program, QObject *parent = nullptr);
+    Pet(PetRecord &record, Clock &clock, Host &host, QObject *parent = nullptr);
     ~Pet() override;
 
     // The pet window's load: nothing pending, the pet back at its design place, the schedule
@@ -40,6 +43,9 @@ public:
     bool isAsleep() const { return m_asleep; }
 
     bool isAlive() const { return m_life == Life::Alive; }
+    // The reset window's OK: the pet's section is erased, and as after a death nothing acts
+    // on the record any more.
+    void reset();
 
     // The request that stands, or the empty text when none does.
     const QString &need() const { return m_need; }
@@ -80,8 +86,8 @@ signals:
     void requestAnswered(const QString &need);
     void moved(QPoint twips);
     void asleepChanged(bool asleep);
-    // The death message was answered and the record erased; every window closes once the
-    // handlers on the stack have run to their end.
+    // The death message was answered and the record erased. The program closes every window
+    // once the handlers on the stack have run to their end.
     void died();
 
 private:
@@ -101,7 +107,8 @@ private:
     bool carryOn() const { return m_life == Life::Alive && m_awake; }
     bool yieldAndCarryOn();
 
-    Program &m_program;
+    PetRecord &m_record;
+    Host &m_host;
     Timer *timCounter;
     std::array<Timer *, 4> m_needTimers{};
     Timer *timMover;

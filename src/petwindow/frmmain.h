@@ -2,7 +2,7 @@
 #pragma once
 
 #include "pet/need.h"
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 class Announcer;
 class QAction;

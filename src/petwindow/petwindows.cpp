@@ -2,8 +2,8 @@
 #include "petwindow/petwindows.h"
 
 #include "petwindow/frmmain.h"
-#include "toolkit/windownames.h"
-#include "toolkit/windowregistry.h"
+#include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 
 void registerPetWindows(WindowRegistry &windows, Pet &pet)
 {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "petwindow/requestnotice.h"
 
+#include "desktop/windowlayer.h"
 #include "pet/pet.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "toolkit/alerts.h"
-#include "toolkit/form.h"
-#include "toolkit/program.h"
-#include "toolkit/windowlayer.h"
+#include "widgetkit/alerts.h"
+#include "widgetkit/form.h"
+#include "widgetkit/program.h"
 
 #include <QApplication>
 #include <QEvent>

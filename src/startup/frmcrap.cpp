@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/frmcrap.h"
 
+#include "clockwork/timer.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "toolkit/program.h"
-#include "toolkit/timer.h"
-#include "toolkit/windownames.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 
 FrmCrap::FrmCrap(Program &program)
     : Form(program)
@@ -17,7 +17,7 @@ FrmCrap::FrmCrap(Program &program)
                  .inTaskbar = false});
     // The design's caption is never seen; a screen reader says this while the game starts.
     setAccessibleName(QStringLiteral("Moxikin 2 is starting"));
-    timTimer = addTimer(QStringLiteral("timTimer"), 10);
+    timTimer = new Timer(program.clock(), QStringLiteral("timTimer"), 10, this);
     connect(timTimer, &Timer::timeout, this, &FrmCrap::timTimer_Timer);
     timTimer->setEnabled(true);
 }

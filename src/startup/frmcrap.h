@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 // The first-run gate: makes sure the egg counter exists, then opens the pet choice page.
+class Timer;
+
 class FrmCrap : public Form
 {
     Q_OBJECT

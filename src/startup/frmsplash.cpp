@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/frmsplash.h"
 
+#include "clockwork/timer.h"
 #include "startup/splashwalk.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/pictures.h"
-#include "toolkit/program.h"
-#include "toolkit/timer.h"
-#include "toolkit/windownames.h"
 #include "version.h"
+#include "widgetkit/accessibility.h"
+#include "widgetkit/pictures.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 
 #include <QLabel>
 
@@ -36,7 +36,7 @@ FrmSplash::FrmSplash(Program &program)
     imgAnimal->setPixmap(Pictures::pixmap(Picture::Mox3));
     Accessibility::markDecoration(imgAnimal);
 
-    timMover = addTimer(QStringLiteral("timMover"), 30);
+    timMover = new Timer(program.clock(), QStringLiteral("timMover"), 30, this);
     timMover->setPrecise(true);
     connect(timMover, &Timer::timeout, this, &FrmSplash::timMover_Timer);
     timMover->setEnabled(true);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 class QLabel;
+class Timer;
 
 // The returning pet's splash: a fish walks across the title artwork, then the pet window opens.
 class FrmSplash : public Form

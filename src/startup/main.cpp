@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "clockwork/clock.h"
+#include "desktop/desktopalerts.h"
+#include "desktop/sessionwatch.h"
 #include "pet/pet.h"
 #include "record/petrecord.h"
 #include "startup/applicationname.h"
@@ -6,12 +9,9 @@
 #include "startup/singleprogram.h"
 #include "startup/sleepwhileaway.h"
 #include "startup/startprogram.h"
-#include "toolkit/alerts.h"
-#include "toolkit/clock.h"
-#include "toolkit/fonts.h"
-#include "toolkit/pictures.h"
-#include "toolkit/program.h"
-#include "toolkit/sessionwatch.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/pictures.h"
+#include "widgetkit/program.h"
 
 #include <QApplication>
 
@@ -53,10 +53,10 @@ int main(int argc, char *argv[])
     SystemClock clock;
     DesktopAlerts alerts;
     Program program(record, clock, alerts);
-    Pet pet(program);
+    Pet pet(record, clock, program);
     SessionWatch session;
     sleepWhileAway(pet, program.choices(), session);
-    registerWindows(program.windows(), pet);
+    wireWindows(program, pet);
     QObject::connect(&program.windows(), &WindowRegistry::lastWindowUnloaded, &app,
                      &QCoreApplication::quit);
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/singleprogram.h"
 
+#include "desktop/windowlayer.h"
 #include "record/recordclaim.h"
-#include "toolkit/windowlayer.h"
 
 #include <QApplication>
 #include <QDir>

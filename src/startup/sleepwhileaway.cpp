@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/sleepwhileaway.h"
 
+#include "desktop/sessionwatch.h"
 #include "pet/pet.h"
 #include "record/playerchoices.h"
-#include "toolkit/sessionwatch.h"
 
 void sleepWhileAway(Pet &pet, PlayerChoices &choices, SessionWatch &session)
 {

@@ -8,20 +8,26 @@
 #include "record/recordkeys.h"
 #include "startup/frmcrap.h"
 #include "startup/frmsplash.h"
-#include "toolkit/displaytext.h"
-#include "toolkit/program.h"
-#include "toolkit/windownames.h"
+#include "widgetkit/displaytext.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 #include "windows/sidewindows.h"
 #include "wizard/wizardwindows.h"
 
-void registerWindows(WindowRegistry &windows, Pet &pet)
+void wireWindows(Program &program, Pet &pet)
 {
+    WindowRegistry &windows = program.windows();
     windows.registerForm(WindowNames::frmCrap, [](Program &p) { return new FrmCrap(p); });
     windows.registerForm(WindowNames::frmSplash, [](Program &p) { return new FrmSplash(p); });
     registerWizardWindows(windows);
     registerPetWindows(windows, pet);
     registerSideWindows(windows, pet);
     registerGameWindows(windows, pet);
+    // The death message may have waited inside another window's handler (a care answer, a
+    // game's result): the windows close only once that has run out.
+    QObject::connect(&pet, &Pet::died, &windows, [&program, &windows] {
+        program.whenUnwound([&windows] { windows.unloadAll(WindowNames::frmMain); });
+    });
 }
 
 bool StartProgram(Program &program, Pet &pet)

@@ -3,11 +3,10 @@
 
 class Pet;
 class Program;
-class WindowRegistry;
 
-// Makes every window of the game known to the registry by its design name; the pet window,
-// the games and the reset window look after pet.
-void registerWindows(WindowRegistry &windows, Pet &pet);
+// Makes every window of the game known to the program's registry by its design name (the pet
+// window, the games and the reset window look after pet), and closes them all when pet dies.
+void wireWindows(Program &program, Pet &pet);
 
 // Takes the returning road (splash, then the pet window) when the record holds an adopted pet,
 // that is a stored "Name", even an empty one; the first-run road (gate, then the adoption

@@ -2,11 +2,11 @@
 #include "windows/frmabout.h"
 
 #include "contact.h"
-#include "toolkit/fonts.h"
-#include "toolkit/pictures.h"
-#include "toolkit/program.h"
-#include "toolkit/windownames.h"
 #include "version.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/pictures.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 
 #include <QApplication>
 #include <QGroupBox>

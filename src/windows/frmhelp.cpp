@@ -3,10 +3,10 @@
 
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "toolkit/displaytext.h"
-#include "toolkit/fonts.h"
-#include "toolkit/program.h"
-#include "toolkit/windownames.h"
+#include "widgetkit/displaytext.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 #include "windows/helpsections.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 // How to look after the pet, in five sections, under a title that names it.
 class FrmHelp : public Form

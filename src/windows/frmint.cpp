@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmint.h"
 
-#include "pet/toys.h"
+#include "catalogues/toys.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "toolkit/fonts.h"
-#include "toolkit/program.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/program.h"
 
 #include <QLabel>
 #include <QPushButton>

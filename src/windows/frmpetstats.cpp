@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmpetstats.h"
 
+#include "clockwork/clock.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "toolkit/clock.h"
-#include "toolkit/displaytext.h"
-#include "toolkit/fonts.h"
-#include "toolkit/program.h"
-#include "toolkit/windownames.h"
+#include "widgetkit/displaytext.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 #include "windows/petstatistics.h"
 
 #include <QGroupBox>

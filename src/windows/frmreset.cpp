@@ -2,11 +2,10 @@
 #include "windows/frmreset.h"
 
 #include "pet/pet.h"
-#include "record/petrecord.h"
-#include "toolkit/fonts.h"
-#include "toolkit/pictures.h"
-#include "toolkit/program.h"
-#include "toolkit/windownames.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/pictures.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -60,7 +59,7 @@ void FrmReset::cmdOk_Click()
     // every window closes as the stack unwinds.
     if (!self || isUnloading() || !m_pet.isAlive())
         return;
-    program().record().deleteSection();
+    m_pet.reset();
     program().windows().unload(this);
     program().windows().unload(WindowNames::frmMain);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/sidewindows.h"
 
-#include "toolkit/windownames.h"
-#include "toolkit/windowregistry.h"
+#include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 #include "windows/frmabout.h"
 #include "windows/frmhelp.h"
 #include "windows/frmint.h"

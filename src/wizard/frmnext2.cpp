@@ -3,10 +3,10 @@
 
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/fonts.h"
-#include "toolkit/program.h"
-#include "toolkit/windownames.h"
+#include "widgetkit/accessibility.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 #include "wizard/toyoptions.h"
 #include "wizard/wizardlook.h"
 

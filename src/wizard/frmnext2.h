@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 // The toy choice page: stores the toy of the option clicked.
 class FrmNext2 : public Form

@@ -3,9 +3,9 @@
 
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "toolkit/fonts.h"
-#include "toolkit/program.h"
-#include "toolkit/windownames.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 #include "wizard/wizardlook.h"
 
 #include <QGroupBox>

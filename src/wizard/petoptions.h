@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "pet/animals.h"
-#include "toolkit/pictures.h"
+#include "catalogues/animals.h"
+#include "widgetkit/pictures.h"
 #include "wizard/eggtable.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "pet/toys.h"
+#include "catalogues/toys.h"
 
 #include <array>
 

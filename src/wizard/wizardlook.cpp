@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/wizardlook.h"
 
-#include "toolkit/fonts.h"
+#include "widgetkit/fonts.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/wizardwindows.h"
 
-#include "toolkit/windownames.h"
-#include "toolkit/windowregistry.h"
+#include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 #include "wizard/frmnext.h"
 #include "wizard/frmnext2.h"
 #include "wizard/frmnext3.h"

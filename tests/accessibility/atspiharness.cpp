@@ -9,7 +9,7 @@
 // Message boxes are real ones, for the checker to read and answer.
 #include "testprogram.h"
 
-#include "toolkit/fonts.h"
+#include "widgetkit/fonts.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -2,7 +2,7 @@
 #include "testprogram.h"
 
 #include "petwindow/frmmain.h"
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

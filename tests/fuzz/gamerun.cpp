@@ -7,8 +7,8 @@
 #include "pet/pet.h"
 #include "record/petrecord.h"
 #include "startup/startprogram.h"
-#include "toolkit/form.h"
-#include "toolkit/program.h"
+#include "widgetkit/form.h"
+#include "widgetkit/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,9 +77,9 @@ void runGameOnSettings(const QByteArray &settings)
     PetRecord record(path);
     {
         Program program(record, clock, alerts);
-        Pet pet(program);
+        Pet pet(record, clock, program);
+        wireWindows(program, pet);
         WindowRegistry &windows = program.windows();
-        registerWindows(windows, pet);
         // The blocks game stops the pet window's schedule when it loads, so the pet window
         // comes last and its schedule runs through the cycle below.
         QStringList names = designWindowNames();

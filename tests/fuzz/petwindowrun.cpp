@@ -4,14 +4,14 @@
 #include "manualclock.h"
 #include "recordingalerts.h"
 
+#include "clockwork/timer.h"
 #include "pet/needschedule.h"
 #include "pet/pet.h"
 #include "record/petrecord.h"
 #include "startup/startprogram.h"
-#include "toolkit/form.h"
-#include "toolkit/program.h"
-#include "toolkit/timer.h"
-#include "toolkit/windownames.h"
+#include "widgetkit/form.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -105,9 +105,9 @@ void showRecordInPetWindow(const QByteArray &settings)
     PetRecord record(path);
     {
         Program program(record, clock, alerts);
-        Pet pet(program);
+        Pet pet(record, clock, program);
+        wireWindows(program, pet);
         WindowRegistry &windows = program.windows();
-        registerWindows(windows, pet);
         const QPointer<Form> petWindow = windows.show(WindowNames::frmMain);
         if (!petWindow)
             qFatal("the pet window did not load");

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recordrun.h"
 
-#include "pet/animals.h"
-#include "pet/toys.h"
+#include "catalogues/animals.h"
+#include "catalogues/toys.h"
 #include "record/counter.h"
 #include "record/inidocument.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "toolkit/displaytext.h"
+#include "widgetkit/displaytext.h"
 #include "windows/petstatistics.h"
 #include "wizard/eggtable.h"
 

@@ -4,7 +4,7 @@
 #include "testprogram.h"
 
 #include "petwindow/frmmain.h"
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 #include <QAction>
 #include <QPushButton>

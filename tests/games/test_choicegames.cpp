@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameplay.h"
 
-#include "toolkit/twips.h"
+#include "widgetkit/twips.h"
 
 #include <QAccessible>
 #include <QLabel>

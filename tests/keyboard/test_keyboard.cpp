@@ -4,8 +4,8 @@
 
 #include "petwindow/frmmain.h"
 #include "startup/startprogram.h"
-#include "toolkit/focusmark.h"
-#include "toolkit/form.h"
+#include "widgetkit/focusmark.h"
+#include "widgetkit/form.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

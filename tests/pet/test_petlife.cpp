@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testprogram.h"
+#include "petfixture.h"
 
-#include "toolkit/timer.h"
+#include "clockwork/timer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,14 +19,14 @@ QStringList petRecord(const QStringList &more = {})
            more;
 }
 
-bool runs(TestProgram &t, const char *timer)
+bool runs(PetFixture &t, const char *timer)
 {
     return t.pet().findChild<Timer *>(QLatin1StringView(timer))->isEnabled();
 }
 } // namespace
 
 // The pet's life runs without a single widget: no QApplication, no window, only the record,
-// the clock and the alerts.
+// the clock and the host.
 class TestPetLife : public QObject
 {
     Q_OBJECT
@@ -36,7 +36,7 @@ private slots:
     // care in its own words.
     void livesWithoutWindows()
     {
-        TestProgram t(petRecord());
+        PetFixture t(petRecord());
         Pet &pet = t.pet();
         QSignalSpy posted(&pet, &Pet::requestPosted);
         QSignalSpy moved(&pet, &Pet::moved);
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(pet.need(), feedText);
         QCOMPARE(posted.size(), 1);
         QCOMPARE(posted.first().first().toString(), feedText);
-        QCOMPARE(t.alerts().beeps, 1);
+        QCOMPARE(t.host().beeps, 1);
         QCOMPARE(moved.size(), 1 + 245); // the wake puts it at its place, then a step a second
 
         t.clock().advance(17000);
@@ -56,8 +56,8 @@ private slots:
 
         QCOMPARE(pet.answerCare(Need::Clean), Pet::CareResult::Refused);
         QCOMPARE(pet.answerCare(Need::Feed), Pet::CareResult::Thanked);
-        QCOMPARE(t.alerts().messages, QStringList({QStringLiteral("I dont need to be cleaned."),
-                                                   QStringLiteral("Thank you I am full now!!")}));
+        QCOMPARE(t.host().messages, QStringList({QStringLiteral("I dont need to be cleaned."),
+                                                 QStringLiteral("Thank you I am full now!!")}));
         QCOMPARE(pet.need(), QString());
         QCOMPARE(t.record().get(QStringLiteral("intCounter4")), QStringLiteral("2"));
 
@@ -76,7 +76,7 @@ private slots:
     // answers whatever request stands.
     void turnOfTheGames()
     {
-        TestProgram t(petRecord({QStringLiteral("intCounter5=7")}));
+        PetFixture t(petRecord({QStringLiteral("intCounter5=7")}));
         Pet &pet = t.pet();
         QCOMPARE(pet.beginGame(), int16_t(1));
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")), QStringLiteral("1"));
@@ -92,7 +92,7 @@ private slots:
     // asked touches the erased record, and it cannot die twice.
     void deathIsFinal()
     {
-        TestProgram t(petRecord({QStringLiteral("intCounter2=378")}));
+        PetFixture t(petRecord({QStringLiteral("intCounter2=378")}));
         Pet &pet = t.pet();
         QSignalSpy died(&pet, &Pet::died);
         pet.wake();
@@ -102,7 +102,7 @@ private slots:
 
         QCOMPARE(died.size(), 1);
         QVERIFY(!pet.isAlive());
-        QCOMPARE(t.alerts().messages.size(), 1);
+        QCOMPARE(t.host().messages.size(), 1);
         QCOMPARE(t.record().get(QStringLiteral("Name")), QString());
         for (const Timer *timer : pet.findChildren<Timer *>())
             QVERIFY2(!timer->isEnabled(), qPrintable(timer->objectName()));
@@ -117,7 +117,7 @@ private slots:
         t.clock().advance(24 * 60 * 60 * 1000);
         t.settle();
         QCOMPARE(died.size(), 1);
-        QCOMPARE(t.alerts().messages.size(), 1);
+        QCOMPARE(t.host().messages.size(), 1);
         QCOMPARE(pet.need(), QString());
         QVERIFY(!runs(t, "timCounter"));
         QCOMPARE(fileContents(t.settingsFile()).trimmed(), QByteArray());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testprogram.h"
+#include "petfixture.h"
 
-#include "toolkit/timer.h"
+#include "clockwork/timer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,12 +19,12 @@ QStringList petRecord(const QStringList &more = {})
            more;
 }
 
-Timer *timer(TestProgram &t, const char *name)
+Timer *timer(PetFixture &t, const char *name)
 {
     return t.pet().findChild<Timer *>(QLatin1StringView(name));
 }
 
-QStringList running(TestProgram &t)
+QStringList running(PetFixture &t)
 {
     QStringList names;
     for (const Timer *each : t.pet().findChildren<Timer *>())
@@ -34,7 +34,7 @@ QStringList running(TestProgram &t)
     return names;
 }
 
-QString neglect(TestProgram &t)
+QString neglect(PetFixture &t)
 {
     return t.record().get(QStringLiteral("intCounter2"));
 }
@@ -49,7 +49,7 @@ private slots:
     // fresh interval and the request still stands.
     void sleepsThroughTheAbsence()
     {
-        TestProgram t(petRecord());
+        PetFixture t(petRecord());
         Pet &pet = t.pet();
         QSignalSpy moved(&pet, &Pet::moved);
         QSignalSpy asleep(&pet, &Pet::asleepChanged);
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(neglect(t), QStringLiteral("1"));
         QCOMPARE(pet.counters().schedule, int16_t(72));
         QCOMPARE(moved.size(), steps);
-        QCOMPARE(t.alerts().beeps, 1);
+        QCOMPARE(t.host().beeps, 1);
 
         pet.setAsleep(false);
         QCOMPARE(asleep.size(), 2);
@@ -107,7 +107,7 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, clockworkAfterEach);
-        TestProgram t(petRecord());
+        PetFixture t(petRecord());
         Pet &pet = t.pet();
         pet.wake();
         for (qsizetype i = 0; i < steps.size(); ++i) {
@@ -135,7 +135,7 @@ private slots:
     void nothingStartsForAPetThatIsGone()
     {
         QFETCH(QString, how);
-        TestProgram t(petRecord({QStringLiteral("intCounter2=380")}));
+        PetFixture t(petRecord({QStringLiteral("intCounter2=380")}));
         Pet &pet = t.pet();
         pet.wake();
         if (how == QStringLiteral("leave")) {
@@ -143,7 +143,7 @@ private slots:
             pet.leave();
         } else {
             if (how == QStringLiteral("dying"))
-                t.alerts().whileWaiting = [&pet](const QString &) {
+                t.host().whileWaiting = [&pet](const QString &) {
                     pet.setAsleep(true);
                     pet.setAsleep(false);
                 };
@@ -156,14 +156,14 @@ private slots:
         pet.setAsleep(false);
         QCOMPARE(running(t), QStringList());
         t.clock().advance(hour);
-        QCOMPARE(t.alerts().messages.size(), how == QStringLiteral("leave") ? 0 : 1);
+        QCOMPARE(t.host().messages.size(), how == QStringLiteral("leave") ? 0 : 1);
     }
 
     // A tick that was under way when the sleep began ends without starting a timer: the sick
     // request it posts waits for the pet to wake.
     void sleepBeginsInsideATick()
     {
-        TestProgram t(petRecord({QStringLiteral("intCounter3=2")}));
+        PetFixture t(petRecord({QStringLiteral("intCounter3=2")}));
         Pet &pet = t.pet();
         pet.wake();
         pet.stopClockwork(); // the clean timer alone, as under the blocks game

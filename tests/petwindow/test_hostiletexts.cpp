@@ -3,8 +3,8 @@
 
 #include "petwindow/frmmain.h"
 #include "record/inidocument.h"
-#include "toolkit/announcer.h"
-#include "toolkit/displaytext.h"
+#include "widgetkit/announcer.h"
+#include "widgetkit/displaytext.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "standin.h"
 #include "testprogram.h"
 
+#include "clockwork/timer.h"
 #include "petwindow/frmmain.h"
-#include "toolkit/timer.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -2,10 +2,10 @@
 #include "standin.h"
 #include "testprogram.h"
 
+#include "clockwork/timer.h"
 #include "petwindow/frmmain.h"
-#include "toolkit/pictures.h"
-#include "toolkit/timer.h"
-#include "toolkit/twips.h"
+#include "widgetkit/pictures.h"
+#include "widgetkit/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "standin.h"
 #include "testprogram.h"
 
+#include "desktop/autostartentry.h"
 #include "petwindow/frmmain.h"
 #include "record/playerchoices.h"
-#include "toolkit/autostartentry.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

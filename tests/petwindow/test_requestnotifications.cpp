@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/desktopalerts.h"
 #include "notificationstandin.h"
 #include "sessionstandins.h"
 #include "standin.h"

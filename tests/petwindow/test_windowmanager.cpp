@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxscript.h"
+#include "desktop/desktopalerts.h"
 #include "notificationstandin.h"
 #include "sessionstandins.h"
 #include "standin.h"

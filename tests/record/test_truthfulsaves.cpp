@@ -4,9 +4,9 @@
 #include "smalldisk.h"
 #include "testprogram.h"
 
+#include "clockwork/timer.h"
 #include "pet/pet.h"
 #include "record/petrecord.h"
-#include "toolkit/timer.h"
 
 #include <QTemporaryDir>
 #include <QTest>

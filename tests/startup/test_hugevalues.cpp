@@ -2,8 +2,8 @@
 #include "testprogram.h"
 
 #include "startup/startprogram.h"
-#include "toolkit/displaytext.h"
-#include "toolkit/form.h"
+#include "widgetkit/displaytext.h"
+#include "widgetkit/form.h"
 
 #include <QGroupBox>
 #include <QTest>

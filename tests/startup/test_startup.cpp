@@ -5,8 +5,8 @@
 #include "startup/frmsplash.h"
 #include "startup/splashwalk.h"
 #include "startup/startprogram.h"
-#include "toolkit/form.h"
-#include "toolkit/twips.h"
+#include "widgetkit/form.h"
+#include "widgetkit/twips.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "manualclock.h"
 
-#include "toolkit/timer.h"
+#include "clockwork/timer.h"
 
 #include <algorithm>
 

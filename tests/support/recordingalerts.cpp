@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recordingalerts.h"
 
-#include "toolkit/alerts.h"
+#include "desktop/desktopalerts.h"
 
 void RecordingAlerts::message(const QString &text)
 {

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 
 TestProgram::TestProgram(const QStringList &record)
 {
@@ -28,8 +27,8 @@ void TestProgram::build()
 {
     m_record = std::make_unique<PetRecord>(PetRecord::defaultFilePath(QStringLiteral("moxikin2")));
     m_program = std::make_unique<Program>(*m_record, m_clock, m_alerts);
-    m_pet = std::make_unique<Pet>(*m_program);
-    registerWindows(m_program->windows(), *m_pet);
+    m_pet = std::make_unique<Pet>(*m_record, m_clock, *m_program);
+    wireWindows(*m_program, *m_pet);
     m_ended = false;
     QObject::connect(&m_program->windows(), &WindowRegistry::lastWindowUnloaded,
                      [this] { m_ended = true; });
@@ -52,10 +51,4 @@ void TestProgram::restart()
     settle();
     m_record.reset();
     build();
-}
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "filecontents.h"
 #include "manualclock.h"
 #include "recordingalerts.h"
 
 #include "pet/pet.h"
 #include "record/petrecord.h"
-#include "toolkit/program.h"
+#include "widgetkit/program.h"
 
 #include <QTemporaryDir>
 
@@ -45,6 +46,3 @@ private:
     std::unique_ptr<Pet> m_pet;
     bool m_ended = false;
 };
-
-// The bytes of a file as they stand on disk, or none when it cannot be read.
-QByteArray fileContents(const QString &path);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testprogram.h"
 
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 #include "contact.h"
 #include "petwindow/frmmain.h"
-#include "toolkit/fonts.h"
-#include "toolkit/pictures.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testprogram.h"
 
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 #include "windows/petstatistics.h"
 

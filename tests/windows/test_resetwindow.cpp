@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testprogram.h"
 
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 
 #include "petwindow/frmmain.h"
-#include "toolkit/fonts.h"
+#include "widgetkit/fonts.h"
 
 #include <QLabel>
 #include <QPushButton>

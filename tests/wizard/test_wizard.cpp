@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testprogram.h"
 
-#include "toolkit/form.h"
+#include "widgetkit/form.h"
 #include "wizard/frmnext.h"
 #include "wizard/frmnext2.h"
 #include "wizard/frmnext3.h"

@@ -2,8 +2,8 @@
 // Renders each window of the game in a typical state to OUT-DIR/<scene>.png.
 #include "testprogram.h"
 
-#include "toolkit/fonts.h"
-#include "toolkit/form.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/form.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The ways the game speaks to the player outside its windows. Tests put in a
+// responder that records each text and answers at once.
+class Alerts
+{
+public:
+    virtual ~Alerts() = default;
+    // A message box titled "Moxikin 2" with a single OK; returns when OK is pressed.
+    virtual void message(const QString &text) = 0;
+    virtual void beep() = 0;
+    // A desktop notification beside the beep, for a request the player cannot see;
+    // onActivated runs when the player clicks it. At most one stands: a new one takes the
+    // place of the last, and withdrawNotification() takes it off the screen.
+    virtual void notify(const QString &summary, const QString &body,
+                        std::function<void()> onActivated) = 0;
+    virtual void withdrawNotification() = 0;
+    // Asks the window manager to mark window as waiting for the player (its taskbar entry
+    // lights up) until withdrawAttention() or until the player activates it.
+    virtual void askAttention(QWidget *window) = 0;
+    virtual void withdrawAttention(QWidget *window) = 0;
+};

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "notificationstandin.h"
+#include "sessionstandins.h"
+
+#include "desktop/desktopnotifications.h"
+
+#include <QDBusMessage>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <memory>
+
+class TestNotifications : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PrivateBus> m_bus;
+    std::unique_ptr<NotificationStandIn> m_service;
+    int m_game = 0;
+
+    // A connection of its own for each game object, as a separate program would have.
+    QDBusConnection gameBus() { return m_bus->connect(QStringLiteral("game%1").arg(++m_game)); }
+
+private slots:
+    void init()
+    {
+        m_bus = std::make_unique<PrivateBus>(QStringLiteral("notifications"));
+        if (!m_bus->isRunning())
+            QSKIP("dbus-daemon is not installed");
+        m_service =
+            std::make_unique<NotificationStandIn>(m_bus->connect(QStringLiteral("service")));
+        QVERIFY(m_service->start());
+    }
+    void cleanup()
+    {
+        m_service.reset();
+        m_bus.reset();
+    }
+
+    // At most one notification stands: each takes the place of the last under its id, and a
+    // click runs the callback of the one shown, once. Clicked away, the next starts afresh.
+    void oneStandsAndAClickRunsItsCallback()
+    {
+        DesktopNotifications notifications(gameBus());
+        QStringList activated;
+        notifications.notify(QStringLiteral("I'm very hungry!!!"), QStringLiteral("Rex <3"),
+                             [&] { activated.append(QStringLiteral("feed")); });
+        QTRY_COMPARE(m_service->standing.size(), 1);
+        QCOMPARE(m_service->standing[1].body, QStringLiteral("Rex &lt;3"));
+        QVERIFY(m_service->standing[1].actions.contains(QStringLiteral("default")));
+        notifications.notify(QStringLiteral("Please play with me!"), QStringLiteral("Rex"),
+                             [&] { activated.append(QStringLiteral("play")); });
+        QTRY_COMPARE(m_service->calls.size(), 2);
+        QCOMPARE(m_service->calls, QStringList({QStringLiteral("Notify 0 I'm very hungry!!!"),
+                                                QStringLiteral("Notify 1 Please play with me!")}));
+        QCOMPARE(m_service->standing.keys(), QList<uint>{1});
+        QCOMPARE(m_service->standing[1].summary, QStringLiteral("Please play with me!"));
+
+        m_service->click(7); // someone else's notification
+        m_service->click(1);
+        m_service->click(1);
+        QTRY_COMPARE(activated, QStringList{QStringLiteral("play")});
+
+        notifications.notify(QStringLiteral("I'm very hungry!!!"), QString(), [] {});
+        QTRY_COMPARE(m_service->calls.size(), 3);
+        QCOMPARE(m_service->calls.last(), QStringLiteral("Notify 0 I'm very hungry!!!"));
+        QTRY_COMPARE(m_service->standing.keys(), QList<uint>{2});
+        QCOMPARE(activated, QStringList{QStringLiteral("play")});
+    }
+
+    // Withdrawn, replaced or ended, even before the service has answered, nothing of it stays
+    // on the screen; the end closes it before the object is gone, without the event loop.
+    void nothingOutlivesItsWithdrawal_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("waitForId");
+        QTest::newRow("withdrawn") << QStringLiteral("withdraw") << true;
+        QTest::newRow("withdrawn before the id came") << QStringLiteral("withdraw") << false;
+        QTest::newRow("replaced before the id came") << QStringLiteral("replace") << false;
+        QTest::newRow("ended") << QStringLiteral("end") << true;
+        QTest::newRow("ended before the id came") << QStringLiteral("end") << false;
+    }
+    void nothingOutlivesItsWithdrawal()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, waitForId);
+        auto notifications = std::make_unique<DesktopNotifications>(gameBus());
+        notifications->notify(QStringLiteral("I'm very hungry!!!"), QStringLiteral("Rex"), [] {});
+        if (waitForId)
+            QTRY_COMPARE(m_service->standing.size(), 1);
+
+        if (how == QStringLiteral("withdraw")) {
+            notifications->withdraw();
+            QTRY_VERIFY(m_service->calls.contains(QStringLiteral("CloseNotification 1")));
+        } else if (how == QStringLiteral("replace")) {
+            notifications->notify(QStringLiteral("Please play with me!"), QString(), [] {});
+            QTRY_COMPARE(m_service->calls.size(), 2);
+            QCOMPARE(m_service->calls[1], QStringLiteral("Notify 1 Please play with me!"));
+            QCOMPARE(m_service->standing.size(), 1);
+            QCOMPARE(m_service->standing.first().summary, QStringLiteral("Please play with me!"));
+            notifications->withdraw();
+        }
+        notifications.reset();
+        QVERIFY(m_service->standing.isEmpty());
+        QCOMPARE(m_service->calls.last(), QStringLiteral("CloseNotification 1"));
+        QCOMPARE(m_service->calls.count(QStringLiteral("CloseNotification 1")), 1);
+    }
+
+    // The desktop's activation token for a click reaches the callback in XDG_ACTIVATION_TOKEN,
+    // for Qt to hand to the compositor, and only there: a token for another notification, or
+    // one that is no token, is not used.
+    void clickLendsItsActivationToken_data()
+    {
+        QTest::addColumn<uint>("tokenFor"); // the id the token is sent for
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("the click's")
+            << 1u << QStringLiteral("kwin-3_TIME42") << QStringLiteral("kwin-3_TIME42");
+        QTest::newRow("another notification's") << 7u << QStringLiteral("other") << QString();
+        QTest::newRow("with a line break") << 1u << QStringLiteral("a\nb") << QString();
+        QTest::newRow("a megabyte") << 1u << QString(1 << 20, QLatin1Char('t')) << QString();
+    }
+    void clickLendsItsActivationToken()
+    {
+        QFETCH(uint, tokenFor);
+        QFETCH(QString, token);
+        QFETCH(QString, seen);
+        const QByteArray before = qgetenv("XDG_ACTIVATION_TOKEN");
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        const auto restore = qScopeGuard([&] {
+            if (!before.isNull())
+                qputenv("XDG_ACTIVATION_TOKEN", before);
+        });
+        DesktopNotifications notifications(gameBus());
+        QStringList inCallback;
+        notifications.notify(QStringLiteral("I'm very hungry!!!"), QStringLiteral("Rex"), [&] {
+            inCallback.append(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
+        });
+        QTRY_COMPARE(m_service->standing.keys(), QList<uint>{1});
+
+        QDBusMessage signal =
+            QDBusMessage::createSignal(NotificationStandIn::path, NotificationStandIn::service,
+                                       QStringLiteral("ActivationToken"));
+        signal.setArguments({tokenFor, token});
+        QVERIFY(m_bus->connect(QStringLiteral("service")).send(signal));
+        m_service->click(1);
+        QTRY_COMPARE(inCallback.size(), 1);
+        QCOMPARE(inCallback.first(), seen);
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+    }
+
+    // Without a service, or without a bus, the game carries on silently and ends at once.
+    void noService()
+    {
+        m_service.reset();
+        DesktopNotifications onBus(gameBus());
+        onBus.notify(QStringLiteral("hello"), QString(), [] {});
+        DesktopNotifications noBus(QDBusConnection(QStringLiteral("not connected")));
+        noBus.notify(QStringLiteral("hello"), QString(), [] {});
+        noBus.withdraw();
+        // The failed call's answer comes back and is dropped without a callback.
+        QTRY_VERIFY(onBus.findChildren<QObject *>().isEmpty());
+        onBus.withdraw();
+        QVERIFY(onBus.findChildren<QObject *>().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotifications)
+#include "test_notifications.moc"

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "manualclock.h"
+#include "recordingalerts.h"
+
+#include "clockwork/timer.h"
+#include "record/petrecord.h"
+#include "widgetkit/form.h"
+#include "widgetkit/program.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A window that logs its handlers and can unload itself from one of them.
+class LoggingForm : public Form
+{
+public:
+    LoggingForm(Program &program, QStringList &log)
+        : Form(program)
+        , m_log(log)
+    {
+        applyDesign(
+            {.caption = QStringLiteral("Logging"), .clientWidth = 1500, .clientHeight = 1500});
+        tick = new Timer(program.clock(), QStringLiteral("tick"), 100, this);
+    }
+    void Form_Load() override { m_log << objectName() + QStringLiteral(" load"); }
+    void Form_Unload() override
+    {
+        m_log << objectName() + QStringLiteral(" unload");
+        program().windows().unload(this); // asked again from inside: no further effect
+    }
+    Timer *tick;
+
+private:
+    QStringList &m_log;
+};
+
+} // namespace
+
+class TestWidgetkit : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    ManualClock m_clock;
+    RecordingAlerts m_alerts;
+    std::unique_ptr<PetRecord> m_record;
+    std::unique_ptr<Program> m_program;
+    QStringList m_log;
+
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void init()
+    {
+        m_record = std::make_unique<PetRecord>(m_dir.filePath(QStringLiteral("t.ini")));
+        m_program = std::make_unique<Program>(*m_record, m_clock, m_alerts);
+        m_log.clear();
+        for (const char *name : {"frmOne", "frmTwo"}) {
+            m_program->windows().registerForm(
+                QLatin1String(name), [this](Program &p) { return new LoggingForm(p, m_log); });
+        }
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        settle();
+    }
+
+    // Load runs Form_Load once and leaves the window hidden; show loads when needed.
+    void loadAndShow()
+    {
+        WindowRegistry &windows = m_program->windows();
+        Form *one = windows.load(QStringLiteral("frmOne"));
+        QVERIFY(one && !one->isVisible());
+        QCOMPARE(windows.load(QStringLiteral("frmOne")), one);
+        QCOMPARE(windows.show(QStringLiteral("frmOne")), one);
+        QVERIFY(one->isVisible());
+        windows.hide(QStringLiteral("frmOne"));
+        QVERIFY(!one->isVisible());
+        QCOMPARE(windows.find(QStringLiteral("frmOne")), one);
+        QCOMPARE(m_log, QStringList{QStringLiteral("frmOne load")});
+        QCOMPARE(windows.load(QStringLiteral("frmNobody")), nullptr);
+    }
+
+    // Unload runs Form_Unload, stops the window's timers at once and frees the window later.
+    void unloadIsDeferred()
+    {
+        WindowRegistry &windows = m_program->windows();
+        auto *one = static_cast<LoggingForm *>(windows.show(QStringLiteral("frmOne")));
+        one->tick->setEnabled(true);
+        QPointer<Form> guard(one);
+        windows.unload(one);
+        QVERIFY(guard);
+        QVERIFY(!one->tick->isEnabled());
+        QCOMPARE(windows.find(QStringLiteral("frmOne")), nullptr);
+        settle();
+        QVERIFY(!guard);
+        QCOMPARE(m_log,
+                 (QStringList{QStringLiteral("frmOne load"), QStringLiteral("frmOne unload")}));
+        // The next load starts from the design again.
+        QVERIFY(windows.load(QStringLiteral("frmOne")) != nullptr);
+    }
+
+    // The close box unloads.
+    void closeBoxUnloads()
+    {
+        Form *one = m_program->windows().show(QStringLiteral("frmOne"));
+        one->close();
+        QCOMPARE(m_program->windows().find(QStringLiteral("frmOne")), nullptr);
+    }
+
+    // The program ends when the last loaded window goes, not while a handler moves on to the next.
+    void endOfProgram()
+    {
+        WindowRegistry &windows = m_program->windows();
+        QSignalSpy ended(&windows, &WindowRegistry::lastWindowUnloaded);
+        windows.show(QStringLiteral("frmOne"));
+        windows.load(QStringLiteral("frmTwo")); // hidden, still loaded
+        windows.unload(QStringLiteral("frmOne"));
+        settle();
+        QCOMPARE(ended.count(), 0);
+        windows.unload(QStringLiteral("frmTwo"));
+        windows.show(QStringLiteral("frmOne"));
+        settle();
+        QCOMPARE(ended.count(), 0);
+        windows.unload(QStringLiteral("frmOne"));
+        QCOMPARE(ended.count(), 0);
+        settle();
+        QCOMPARE(ended.count(), 1);
+    }
+
+    // A failed save is told to the player once per run, in a message box.
+    void failedSaveToldOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("taken.ini"));
+        QVERIFY(QDir().mkpath(path));
+        PetRecord record(path);
+        Program program(record, m_clock, m_alerts);
+        m_alerts.messages.clear();
+        record.save(QStringLiteral("Name"), QStringLiteral("Rex"));
+        record.save(QStringLiteral("Toy"), QStringLiteral("Dice"));
+        QCOMPARE(m_alerts.messages.size(), 1);
+        QVERIFY(m_alerts.messages.first().contains(path));
+    }
+};
+
+QTEST_MAIN(TestWidgetkit)
+#include "test_widgetkit.moc"
