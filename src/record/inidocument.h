@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,7 +17,9 @@
 class IniDocument
 {
 public:
-    explicit IniDocument(const QString &section);
+    // The section's name matches as QSettings matches it, in its case, unless told otherwise.
+    explicit IniDocument(const QString &section,
+                         Qt::CaseSensitivity sectionCase = Qt::CaseSensitive);
 
     // How much of a file may lie outside the section's own keys before the rest is dropped
     // from memory (trimmed): only the keys that isOwnKey accepts are then kept.
@@ -34,6 +37,8 @@ public:
     // The stored value, or a null text when the key is missing. The key matches exactly,
     // else without regard to case.
     QString value(const QString &key) const;
+    // The section's keys in the order of the file, each spelling of a key once.
+    QStringList keys() const;
     // True when the key is stored in any case, also with the empty text.
     bool contains(const QString &key) const { return m_index.contains(key.toCaseFolded()); }
     // Replaces the key in whatever case it is stored, so that one entry remains.
@@ -41,12 +46,6 @@ public:
     // Drops the section with its keys and subsections; the rest of the file stays.
     void removeSection();
     void clear();
-
-    // The text of one value as it stands after "key=" in the file, and back.
-    static QByteArray encodeValue(const QString &value);
-    static QString decodeValue(QByteArrayView raw);
-    static QByteArray encodeKey(const QString &key);
-    static QString decodeKey(QByteArrayView raw);
 
 private:
     struct Entry {
@@ -65,6 +64,7 @@ private:
     void writeSection(QByteArray &out) const;
 
     QString m_section;
+    Qt::CaseSensitivity m_sectionCase;
     QList<Block> m_blocks;
     QList<Entry> m_entries;
     QHash<QString, qsizetype> m_exact;        // key -> its entry

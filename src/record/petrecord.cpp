@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/petrecord.h"
 
+#include "record/atomicfile.h"
 #include "record/counter.h"
 #include "record/recordkeys.h"
 #include "record/regularfile.h"
@@ -9,13 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <iterator>
 #include <sys/file.h>
@@ -31,37 +28,6 @@ bool isPetKey(const QString &key)
     return std::any_of(
         std::begin(RecordKeys::all), std::end(RecordKeys::all),
         [&key](QLatin1StringView known) { return key.compare(known, Qt::CaseInsensitive) == 0; });
-}
-
-// A temporary copy of a save is named ".<file>.moxikin2-unfinished-save-" and six random
-// letters or digits: a name no player gives a file, so that the next start can tell a copy
-// left by a kill from the player's own "<file>.Backup".
-constexpr char unfinishedSave[] = ".moxikin2-unfinished-save-";
-constexpr qsizetype randomLength = 6;
-constexpr char randomCharacters[] =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-
-// The copy's name without its random end, as bytes; the file's name is cut short where the
-// whole would be longer than a folder entry may be.
-QByteArray temporaryPrefix(const QString &fileName)
-{
-    QString name = fileName;
-    auto prefixOf = [](const QString &shown) {
-        return '.' + QFile::encodeName(shown) + unfinishedSave;
-    };
-    while (!name.isEmpty() && prefixOf(name).size() + randomLength > NAME_MAX)
-        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
-    return prefixOf(name);
-}
-
-bool isTemporaryCopy(QByteArrayView name, QByteArrayView prefix)
-{
-    if (name.size() != prefix.size() + randomLength || !name.startsWith(prefix))
-        return false;
-    const QByteArrayView random = name.sliced(prefix.size());
-    return std::all_of(random.begin(), random.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
 }
 
 // The lock file that the versions built on QSettings took beside the file for each save,
@@ -106,80 +72,6 @@ void removeLeftoverLock(const QString &path, const QString &applicationName)
         now.st_ino == info.st_ino)
         ::unlink(name.constData());
     ::close(fd);
-}
-
-// Writes the bytes to a new file beside the target and renames it over the target, so that
-// a crash or a kill leaves the old file or the new one, never a torn one. Every step is
-// checked, the flush to the disk included: true means the disk holds the bytes. Only a
-// regular file is replaced: a FIFO, a device or a folder at the target stays as it is.
-bool replaceFile(const QString &path, const QByteArray &bytes, QString &error)
-{
-    const QString target = RegularFile::resolvedPath(path);
-    const QByteArray targetName = QFile::encodeName(target);
-    struct stat existing {
-    };
-    const bool exists = ::stat(targetName.constData(), &existing) == 0;
-    if (exists ? !S_ISREG(existing.st_mode) : errno != ENOENT) {
-        error = exists ? QStringLiteral("it is not a regular file")
-                       : QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    const QFileInfo targetInfo(target);
-    const QByteArray prefix =
-        QFile::encodeName(targetInfo.absolutePath()) + '/' + temporaryPrefix(targetInfo.fileName());
-    int fd = -1;
-    QByteArray temporary;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = prefix;
-        for (qsizetype i = 0; i < randomLength; ++i)
-            temporary += randomCharacters[QRandomGenerator::global()->bounded(
-                int(sizeof randomCharacters - 1))];
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    auto fail = [&](int code) {
-        error = QString::fromLocal8Bit(std::strerror(code));
-        if (fd >= 0)
-            ::close(fd);
-        if (!temporary.isEmpty())
-            ::unlink(temporary.constData());
-        return false;
-    };
-    if (fd < 0) {
-        temporary.clear();
-        return fail(errno);
-    }
-    if (exists)
-        ::fchmod(fd, existing.st_mode & 07777);
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail(n < 0 ? errno : EIO);
-        done += n;
-    }
-    if (::fdatasync(fd) != 0 && errno != EINVAL)
-        return fail(errno);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0 && errno != EINTR)
-        return fail(errno);
-    if (::rename(temporary.constData(), targetName.constData()) != 0)
-        return fail(errno);
-    temporary.clear();
-    // The rename lives in the folder; without this a power cut could bring back the old file.
-    fd = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(),
-                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        const int synced = ::fsync(fd) == 0 ? 0 : errno;
-        ::close(fd);
-        fd = -1;
-        if (synced == EIO || synced == ENOSPC || synced == EDQUOT)
-            return fail(synced);
-    }
-    return true;
 }
 
 } // namespace
@@ -315,23 +207,8 @@ bool PetRecord::moveAside(qint64 size)
 void PetRecord::clearLeftovers() const
 {
     // Only one program serves the file, so a temporary copy of this program's save that is
-    // still there was left by a kill. Copies of older versions ("<file>.XXXXXX") stay: a
-    // player's "<file>.Backup" has the same form.
-    const QFileInfo target(RegularFile::resolvedPath(m_filePath));
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    const QByteArray prefix = temporaryPrefix(target.fileName());
-    if (DIR *entries = ::opendir(folder.constData())) {
-        while (const dirent *entry = ::readdir(entries)) {
-            if (!isTemporaryCopy(entry->d_name, prefix))
-                continue;
-            const QByteArray path = folder + '/' + entry->d_name;
-            struct stat info {
-            };
-            if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
-                ::unlink(path.constData());
-        }
-        ::closedir(entries);
-    }
+    // still there was left by a kill.
+    AtomicFile::removeLeftovers(m_filePath);
     const QFileInfo settings(m_filePath);
     removeLeftoverLock(settings.absoluteFilePath() + QStringLiteral(".lock"),
                        settings.completeBaseName());
@@ -406,7 +283,7 @@ bool PetRecord::write(QString &reason)
     }
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QString error;
-    if (!replaceFile(m_filePath, m_document.toBytes(), error)) {
+    if (!AtomicFile::replace(m_filePath, m_document.toBytes(), error)) {
         reason = QStringLiteral("%1 could not be written (%2).").arg(m_filePath, error);
         return false;
     }

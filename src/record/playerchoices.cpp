@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/playerchoices.h"
 
+#include "record/atomicfile.h"
+#include "record/inicodec.h"
+#include "record/inidocument.h"
 #include "record/regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
-const QString section = QStringLiteral("[Choices]");
+const QString section = QStringLiteral("Choices");
 
 void putValue(QMap<QString, QString> &values, const QString &key, const QString &value)
 {
@@ -29,6 +31,9 @@ PlayerChoices::PlayerChoices(const QString &filePath, QObject *parent)
     : QObject(parent)
     , m_filePath(filePath)
 {
+    // The file is beside the record, which one program at a time serves: a temporary copy
+    // still there was left by a kill.
+    AtomicFile::removeLeftovers(m_filePath);
     read();
 }
 
@@ -49,16 +54,12 @@ void PlayerChoices::read()
         m_unreadable = QStringLiteral("it is larger than a choices file can be");
         return;
     }
-    bool inSection = false;
-    for (const QByteArray &bytes : text.split('\n')) {
-        const QString line = QString::fromUtf8(bytes).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inSection = line.compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (inSection && equals > 0)
-            m_values.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    // The section's name in any case, as players have written it by hand.
+    IniDocument document(section, Qt::CaseInsensitive);
+    document.parse(text);
+    for (const QString &key : document.keys()) {
+        if (!key.isEmpty())
+            m_values.insert(key, document.value(key));
     }
 }
 
@@ -113,14 +114,15 @@ bool PlayerChoices::write()
     }
     for (auto it = m_chosen.cbegin(); it != m_chosen.cend(); ++it)
         putValue(m_values, it.key(), it.value());
-    QByteArray text = section.toUtf8() + '\n';
+    // The keys in the order of their names, whatever order the choices were made in.
+    QByteArray text = '[' + IniCodec::encodeKey(section) + "]\n";
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        text += it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
+        text += IniCodec::encodeKey(it.key()) + '=' + IniCodec::encodeValue(it.value()) + '\n';
 
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        m_error = QStringLiteral("%1 could not be written (%2).").arg(shown, file.errorString());
+    QString error;
+    if (!AtomicFile::replace(target, text, error)) {
+        m_error = QStringLiteral("%1 could not be written (%2).").arg(shown, error);
         return false;
     }
     m_error.clear();

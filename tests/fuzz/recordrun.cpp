@@ -4,6 +4,7 @@
 #include "catalogues/animals.h"
 #include "catalogues/toys.h"
 #include "record/counter.h"
+#include "record/inicodec.h"
 #include "record/inidocument.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
@@ -160,8 +161,8 @@ void inMemory(const QByteArray &input)
     // A saved value reads back exactly, and no other value moves.
     const auto [key, value] = changeFrom(input);
     readAny(value);
-    require(IniDocument::decodeValue(IniDocument::encodeValue(value)) == value, "value codec");
-    require(IniDocument::decodeKey(IniDocument::encodeKey(key)) == key, "key codec");
+    require(IniCodec::decodeValue(IniCodec::encodeValue(value)) == value, "value codec");
+    require(IniCodec::decodeKey(IniCodec::encodeKey(key)) == key, "key codec");
     document.setValue(key, value);
     again.parse(document.toBytes());
     require(again.value(key) == value, "a saved value reads back");

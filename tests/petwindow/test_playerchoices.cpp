@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "folderentries.h"
 #include "specialfiles.h"
 #include "standin.h"
 #include "testprogram.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QSettings>
 #include <QTest>
 #include <QWindow>
 
@@ -267,6 +269,66 @@ private slots:
         QVERIFY2(choices.set(Choices::sleepWhileAway, true), qPrintable(choices.errorString()));
         QCOMPARE(fileContents(path),
                  QByteArray("[Choices]\nKeepAbove=true\nSleepWhileAway=true\n"));
+    }
+
+    // What the game does not know in the choices file keeps its meaning through a save: the
+    // file is read and written in the form QSettings reads, escapes and quotes included.
+    void otherKeysKeepTheirMeaning()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("choices.ini"));
+        const QMap<QString, QString> others = {
+            {QStringLiteral("Note"), QStringLiteral("a;b \"c\" = d")},
+            {QStringLiteral("Padded"), QStringLiteral("  x\t")},
+            {QStringLiteral("my key/sub"), QStringLiteral("Gr\u00fc\u00dfe")},
+            {QStringLiteral("At"), QStringLiteral("@String(x)")},
+        };
+        {
+            QSettings hand(path, QSettings::IniFormat);
+            for (auto it = others.cbegin(); it != others.cend(); ++it)
+                hand.setValue(QStringLiteral("Choices/") + it.key(), it.value());
+        }
+        PlayerChoices choices(path);
+        QVERIFY2(choices.set(Choices::keepAbove, true), qPrintable(choices.errorString()));
+        QVERIFY(PlayerChoices(path).isOn(Choices::keepAbove));
+        QSettings again(path, QSettings::IniFormat);
+        again.beginGroup(QStringLiteral("Choices"));
+        QCOMPARE(again.value(QStringLiteral("KeepAbove")).toString(), QStringLiteral("true"));
+        for (auto it = others.cbegin(); it != others.cend(); ++it)
+            QCOMPARE(again.value(it.key()).toString(), it.value());
+    }
+
+    // The start clears what a killed save of the choices left beside the file, and nothing
+    // that may be the player's: a copy of the player's, an older version's copy, another
+    // file's copy, and anything that is not a plain file.
+    void leftoversOfAKilledSave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("choices.ini"));
+        const QString copy = QStringLiteral(".choices.ini.moxikin2-unfinished-save-");
+        const QStringList kept = {QStringLiteral("choices.ini"),
+                                  QStringLiteral("choices.ini.AbCdEf"),
+                                  QStringLiteral("choices.ini.Backup"),
+                                  QStringLiteral(".other.ini.moxikin2-unfinished-save-AbC1e9"),
+                                  copy + QStringLiteral("AbC1e"),
+                                  copy + QStringLiteral("AbC1e9x")};
+        for (const QString &name : kept + QStringList{copy + QStringLiteral("AbC1e9")}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Choices]\nKeepAbove=true\n");
+        }
+        QVERIFY(QDir(dir.path()).mkdir(copy + QStringLiteral("Folder")));
+        QVERIFY(QFile::link(QStringLiteral("choices.ini.Backup"),
+                            dir.filePath(copy + QStringLiteral("Linked"))));
+
+        PlayerChoices choices(path);
+        QVERIFY(choices.isOn(Choices::keepAbove));
+        QStringList expected =
+            kept + QStringList{copy + QStringLiteral("Folder"), copy + QStringLiteral("Linked")};
+        expected.sort();
+        QStringList found = folderEntries(dir.path());
+        found.sort();
+        QCOMPARE(found, expected);
     }
 };
 
