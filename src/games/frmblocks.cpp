@@ -5,7 +5,6 @@
 #include "games/blockorders.h"
 #include "pet/pet.h"
 #include "widgetkit/announcer.h"
-#include "widgetkit/pictures.h"
 #include "widgetkit/program.h"
 
 #include <QGroupBox>
@@ -30,11 +29,9 @@ FrmBlocks::FrmBlocks(Program &program, Pet &pet)
     constexpr std::array pictures{Picture::BlockA, Picture::BlockB, Picture::BlockC,
                                   Picture::BlockD, Picture::BlockE, Picture::BlockF};
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
-        auto *img = place(new QLabel, QStringLiteral("img%1").arg(i + 1),
-                          at(120 + 600 * int(i), 240, 480, 480));
-        img->setPixmap(Pictures::pixmap(pictures[i]));
-        img->setAccessibleName(blockName(int(i) + 1));
-        m_blocks[i] = img;
+        m_blocks[i] =
+            placePicture(QStringLiteral("img%1").arg(i + 1), at(120 + 600 * int(i), 240, 480, 480),
+                         pictures[i], blockName(int(i) + 1));
     }
 
     auto *frame1 =

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/frmbomb.h"
 
-#include "games/clickablelabel.h"
-#include "widgetkit/pictures.h"
-
 namespace {
 struct Place {
     const char *name;
@@ -25,32 +22,16 @@ FrmBomb::FrmBomb(Program &program, Pet &pet)
         {"img6", 2280, 960},
     }};
     for (const Place &bomb : bombs) {
-        auto *img = place(new QLabel, QLatin1String(bomb.name), at(bomb.left, bomb.top, 480, 480));
-        img->setPixmap(Pictures::pixmap(Picture::Bomb));
-        img->setAccessibleName(QStringLiteral("lit bomb"));
+        placePicture(QLatin1String(bomb.name), at(bomb.left, bomb.top, 480, 480), Picture::Bomb,
+                     QStringLiteral("lit bomb"));
     }
 
-    struct Wire {
-        const char *name;
-        int left;
-        Picture picture;
-        const char *accessibleName;
-        void (FrmBomb::*click)();
-        int choice;
-    };
-    const std::array<Wire, 3> wires{{
-        {"imgRed", 480, Picture::WireRed, "red wire", &FrmBomb::imgRed_Click, 3},
-        {"imgBlue", 1680, Picture::WireBlue, "blue wire", &FrmBomb::imgBlue_Click, 1},
-        {"imgGreen", 3000, Picture::WireGreen, "green wire", &FrmBomb::imgGreen_Click, 2},
+    const std::array<Choice<FrmBomb>, 3> wires{{
+        {3, "imgRed", 480, 1785, Picture::WireRed, "red wire", &FrmBomb::imgRed_Click},
+        {1, "imgBlue", 1680, 1785, Picture::WireBlue, "blue wire", &FrmBomb::imgBlue_Click},
+        {2, "imgGreen", 3000, 1785, Picture::WireGreen, "green wire", &FrmBomb::imgGreen_Click},
     }};
-    for (const Wire &wire : wires) {
-        auto *img = place(
-            new ClickableLabel(Pictures::pixmap(wire.picture), QLatin1String(wire.accessibleName)),
-            QLatin1String(wire.name), at(wire.left, 1785, 120, 705));
-        img->hide();
-        connect(img, &ClickableLabel::clicked, this, wire.click);
-        m_wires[wire.choice - 1] = img;
-    }
+    placeChoices(wires, {.width = 120, .height = 705, .hiddenUntilStart = true});
 
     const std::array<Place, 6> explosions{{
         {"imgB1", 240, 2760},
@@ -61,22 +42,14 @@ FrmBomb::FrmBomb(Program &program, Pet &pet)
         {"imgB6", 3120, 3720},
     }};
     for (std::size_t i = 0; i < explosions.size(); ++i) {
-        auto *img = place(new QLabel, QLatin1String(explosions[i].name),
-                          at(explosions[i].left, explosions[i].top, 480, 480));
-        img->setPixmap(Pictures::pixmap(Picture::Explosion));
-        img->setAccessibleName(QStringLiteral("explosion"));
-        img->hide();
-        m_explosions[i] = img;
+        m_explosions[i] = placePicture(QLatin1String(explosions[i].name),
+                                       at(explosions[i].left, explosions[i].top, 480, 480),
+                                       Picture::Explosion, QStringLiteral("explosion"));
+        m_explosions[i]->hide();
     }
 
     placeStart({120, 4560});
     placeDone({2520, 4560});
-}
-
-void FrmBomb::cmdStart_Click()
-{
-    for (ClickableLabel *wire : m_wires)
-        wire->show();
 }
 
 void FrmBomb::cut(int wire)

@@ -5,7 +5,6 @@
 
 #include <array>
 
-class ClickableLabel;
 class QLabel;
 
 // The bomb game: cut the one wire of three that stops the bombs.
@@ -15,7 +14,6 @@ class FrmBomb : public GameWindow
 public:
     FrmBomb(Program &program, Pet &pet);
 
-    void cmdStart_Click() override;
     void imgRed_Click() { cut(3); }
     void imgBlue_Click() { cut(1); }
     void imgGreen_Click() { cut(2); }
@@ -24,6 +22,5 @@ private:
     // Wires are choices of the outcome pattern: blue 1, green 2, red 3.
     void cut(int wire);
 
-    std::array<ClickableLabel *, 3> m_wires{};
     std::array<QLabel *, 6> m_explosions{};
 };

@@ -3,11 +3,6 @@
 
 #include "games/gamewindow.h"
 
-#include <array>
-
-class ClickableLabel;
-class QLabel;
-
 // The die game: guess which of six numbers the die will roll.
 class FrmDie : public GameWindow
 {
@@ -15,7 +10,6 @@ class FrmDie : public GameWindow
 public:
     FrmDie(Program &program, Pet &pet);
 
-    void cmdStart_Click() override;
     void lbl1_Click() { guess(1); }
     void lbl2_Click() { guess(2); }
     void lbl3_Click() { guess(3); }
@@ -25,7 +19,4 @@ public:
 
 private:
     void guess(int number);
-
-    QLabel *m_imgDie;
-    std::array<ClickableLabel *, 6> m_numbers{};
 };

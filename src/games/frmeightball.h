@@ -3,11 +3,6 @@
 
 #include "games/gamewindow.h"
 
-#include <array>
-
-class ClickableLabel;
-class QLabel;
-
 // The eightball game: guess which of the six pockets the ball will drop into.
 class FrmEightball : public GameWindow
 {
@@ -15,7 +10,6 @@ class FrmEightball : public GameWindow
 public:
     FrmEightball(Program &program, Pet &pet);
 
-    void cmdStart_Click() override;
     void img1_Click() { shoot(1); }
     void img2_Click() { shoot(2); }
     void img3_Click() { shoot(3); }
@@ -25,7 +19,4 @@ public:
 
 private:
     void shoot(int pocket);
-
-    QLabel *m_imgBall;
-    std::array<ClickableLabel *, 6> m_pockets{};
 };

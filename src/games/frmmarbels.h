@@ -3,11 +3,6 @@
 
 #include "games/gamewindow.h"
 
-#include <array>
-
-class ClickableLabel;
-class QLabel;
-
 // The marbles game: guess the colour of the next marble out of the bag.
 class FrmMarbels : public GameWindow
 {
@@ -15,7 +10,6 @@ class FrmMarbels : public GameWindow
 public:
     FrmMarbels(Program &program, Pet &pet);
 
-    void cmdStart_Click() override;
     void img1_Click() { pick(1); }
     void img2_Click() { pick(2); }
     void img3_Click() { pick(3); }
@@ -25,7 +19,4 @@ public:
 
 private:
     void pick(int marble);
-
-    QLabel *m_imgMarbels;
-    std::array<ClickableLabel *, 6> m_marbles{};
 };

@@ -3,11 +3,6 @@
 
 #include "games/gamewindow.h"
 
-#include <array>
-
-class ClickableLabel;
-class QLabel;
-
 // The plane game: guess which of three runways is safe to land on.
 class FrmPlane : public GameWindow
 {
@@ -15,14 +10,10 @@ class FrmPlane : public GameWindow
 public:
     FrmPlane(Program &program, Pet &pet);
 
-    void cmdStart_Click() override;
     void img1_Click() { land(1); }
     void img2_Click() { land(2); }
     void img3_Click() { land(3); }
 
 private:
     void land(int runway);
-
-    QLabel *m_imgPlane;
-    std::array<ClickableLabel *, 3> m_runways{};
 };

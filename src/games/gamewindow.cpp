@@ -46,6 +46,38 @@ void GameWindow::placeDone(QPoint designAt)
     connect(m_cmdDone, &QPushButton::clicked, this, &GameWindow::cmdDone_Click);
 }
 
+QLabel *GameWindow::placePicture(const QString &name, QRect designTwips, Picture picture,
+                                 const QString &accessibleName, QWidget *parent)
+{
+    auto *img = place(new QLabel, name, designTwips, parent);
+    img->setPixmap(Pictures::pixmap(picture));
+    img->setAccessibleName(accessibleName);
+    return img;
+}
+
+void GameWindow::placeGamePicture(const QString &name, QRect designTwips, Picture picture,
+                                  const QString &accessibleName, QWidget *parent)
+{
+    m_gamePicture = placePicture(name, designTwips, picture, accessibleName, parent);
+    m_gamePicture->hide();
+}
+
+ClickableLabel *GameWindow::placeChoice(int choice, const QString &name, QRect designTwips,
+                                        const std::variant<Picture, const char *> &face,
+                                        const QString &accessibleName, const ChoiceLook &look)
+{
+    ClickableLabel *control =
+        std::holds_alternative<Picture>(face)
+            ? new ClickableLabel(Pictures::pixmap(std::get<Picture>(face)), accessibleName)
+            : new ClickableLabel(QLatin1String(std::get<const char *>(face)), look.captionFont,
+                                 accessibleName);
+    place(control, name, designTwips, look.parent);
+    m_choicesHidden = look.hiddenUntilStart;
+    setUsable(control, false);
+    m_choices.insert(choice, control);
+    return control;
+}
+
 void GameWindow::Form_Load()
 {
     m_pet.beginGame();
@@ -57,6 +89,22 @@ void GameWindow::Form_Unload()
     // death closes every window) must not be loaded afresh on an erased record.
     if (program().windows().find(WindowNames::frmMain))
         program().windows().show(WindowNames::frmMain);
+}
+
+void GameWindow::cmdStart_Click()
+{
+    if (m_gamePicture)
+        m_gamePicture->show();
+    for (ClickableLabel *choice : std::as_const(m_choices))
+        setUsable(choice, true);
+}
+
+void GameWindow::setUsable(ClickableLabel *choice, bool usable)
+{
+    if (m_choicesHidden)
+        choice->setVisible(usable);
+    else
+        choice->setEnabled(usable);
 }
 
 void GameWindow::cmdDone_Click()

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "games/clickablelabel.h"
 #include "games/outcome.h"
 #include "widgetkit/form.h"
+#include "widgetkit/pictures.h"
 
+#include <QFont>
+#include <QMap>
 #include <QPoint>
+
+#include <array>
+#include <variant>
 
 class Pet;
 class QPushButton;
@@ -20,17 +27,54 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
-    virtual void cmdStart_Click() = 0;
+    // The game's picture shows and every choice becomes usable; the blocks game has its own.
+    virtual void cmdStart_Click();
     void cmdDone_Click();
     void mnuInt_Click();
 
 protected:
+    // One choice as its game's design table lists it.
+    template <class Game>
+    struct Choice {
+        int choice; // its number in the outcome pattern; START goes through them by it
+        const char *name;
+        int left, top;                            // twips
+        std::variant<Picture, const char *> face; // a picture, or a caption in the look's font
+        const char *accessibleName;
+        void (Game::*click)();
+    };
+    // What all the choices of one game share.
+    struct ChoiceLook {
+        int width = 0, height = 0;     // twips
+        bool hiddenUntilStart = false; // out of sight until START, not greyed
+        QWidget *parent = nullptr;
+        QFont captionFont = QFont();
+    };
+
     // A game window's design: its caption, client area (twips) and where it opens.
     void applyGameDesign(const QString &caption, int clientWidth, int clientHeight,
                          Placement placement = Placement::Centred);
     // START and DONE at their design places (twips), 1000 x 510 each.
     void placeStart(QPoint designAt);
     void placeDone(QPoint designAt);
+    // A picture that takes no clicks.
+    QLabel *placePicture(const QString &name, QRect designTwips, Picture picture,
+                         const QString &accessibleName, QWidget *parent = nullptr);
+    // The game's own picture (the die, the ball), hidden until START.
+    void placeGamePicture(const QString &name, QRect designTwips, Picture picture,
+                          const QString &accessibleName, QWidget *parent = nullptr);
+    // The choices in the order of the table, each unusable until START and wired to its handler.
+    template <class Game, std::size_t N>
+    void placeChoices(const std::array<Choice<Game>, N> &table, const ChoiceLook &look)
+    {
+        for (const Choice<Game> &choice : table) {
+            ClickableLabel *control =
+                placeChoice(choice.choice, QLatin1String(choice.name),
+                            at(choice.left, choice.top, look.width, look.height), choice.face,
+                            QLatin1String(choice.accessibleName), look);
+            connect(control, &ClickableLabel::clicked, static_cast<Game *>(this), choice.click);
+        }
+    }
 
     int16_t turn() const;
     Pet &pet() const { return m_pet; }
@@ -42,5 +86,14 @@ protected:
     QPushButton *m_cmdDone = nullptr;
 
 private:
+    ClickableLabel *placeChoice(int choice, const QString &name, QRect designTwips,
+                                const std::variant<Picture, const char *> &face,
+                                const QString &accessibleName, const ChoiceLook &look);
+    // Before START a choice is greyed, or out of sight where the game's look says so.
+    void setUsable(ClickableLabel *choice, bool usable);
+
     Pet &m_pet;
+    QLabel *m_gamePicture = nullptr;
+    QMap<int, ClickableLabel *> m_choices;
+    bool m_choicesHidden = false;
 };

@@ -16,6 +16,7 @@ struct Game {
     QList<std::pair<const char *, int>> choices; // control and choice number
     const char *win;
     const char *loss;
+    bool choicesHidden; // until START: out of sight, not greyed
 };
 
 const QList<Game> games{
@@ -25,35 +26,40 @@ const QList<Game> games{
      "imgDie",
      {{"lbl1", 1}, {"lbl2", 2}, {"lbl3", 3}, {"lbl4", 4}, {"lbl5", 5}, {"lbl6", 6}},
      "Good Guess!!!",
-     "Wrong Guess"},
+     "Wrong Guess",
+     false},
     {"eightball",
      "Eight",
      "frmEightball",
      "imgBall",
      {{"img1", 1}, {"img2", 2}, {"img3", 3}, {"img4", 4}, {"img5", 5}, {"img6", 6}},
      "Good Shot!!!",
-     "Missed The Hole"},
+     "Missed The Hole",
+     false},
     {"marbles",
      "Marb",
      "frmMarbels",
      "imgMarbels",
      {{"img1", 1}, {"img2", 2}, {"img3", 3}, {"img4", 4}, {"img5", 5}, {"img6", 6}},
      "Correct Colour",
-     "Wrong Colour"},
+     "Wrong Colour",
+     false},
     {"plane",
      "Plane",
      "frmPlane",
      "imgPlane",
      {{"img1", 1}, {"img2", 2}, {"img3", 3}},
      "You Landed The Plane",
-     "The Plane Couldnt Land"},
+     "The Plane Couldnt Land",
+     false},
     {"bomb",
      "Bomb",
      "frmBomb",
      nullptr,
      {{"imgBlue", 1}, {"imgGreen", 2}, {"imgRed", 3}},
      "You Stopped the Bombs",
-     "BOOOOOMB"},
+     "BOOOOOMB",
+     true},
 };
 
 // The two choices that win in each turn, as the games' tables list them.
@@ -152,6 +158,23 @@ private slots:
         expected << (winnersByTurn[2].contains(firstChoice) ? game.win : game.loss);
         QCOMPARE(t.alerts().messages, expected);
         QCOMPARE(t.pet().need(), QString());
+    }
+
+    void choicesWaitForStart_data() { startMakesChoicesUsable_data(); }
+
+    // Until START every choice stands greyed where it will be played; the bomb's wires are
+    // out of sight instead.
+    void choicesWaitForStart()
+    {
+        QFETCH(int, index);
+        const Game &game = games[index];
+        TestProgram t(petWithToy(QLatin1String(game.toy)));
+        Form *form = openGame(t, QLatin1String(game.window));
+        for (const auto &[control, choice] : game.choices) {
+            QWidget *widget = form->findChild<QWidget *>(control);
+            QCOMPARE(widget->isVisible(), !game.choicesHidden);
+            QCOMPARE(widget->isEnabled(), game.choicesHidden);
+        }
     }
 
     void choicesAtTheirPlaces_data()
