@@ -28,11 +28,30 @@ void whenAnswered(QObject *owner, QDBusConnection &bus, const QDBusMessage &call
 }
 } // namespace
 
+SessionWatch::SessionWatch(QObject *parent)
+    : QObject(parent)
+{}
+
 SessionWatch::SessionWatch(QDBusConnection systemBus, QDBusConnection sessionBus, QObject *parent)
     : QObject(parent)
-    , m_systemBus(std::move(systemBus))
-    , m_sessionBus(std::move(sessionBus))
 {
+    start(std::move(systemBus), std::move(sessionBus));
+}
+
+void SessionWatch::start()
+{
+    // Connecting to a bus waits for its daemon's answer: only now, never before the first window.
+    if (!m_started)
+        start(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+}
+
+void SessionWatch::start(QDBusConnection systemBus, QDBusConnection sessionBus)
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_systemBus = std::move(systemBus);
+    m_sessionBus = std::move(sessionBus);
     if (m_systemBus.isConnected()) {
         m_systemBus.connect(login1, login1Path, login1Manager, QStringLiteral("PrepareForSleep"),
                             this, SLOT(onPrepareForSleep(bool)));

@@ -13,9 +13,18 @@ class SessionWatch : public QObject
 {
     Q_OBJECT
 public:
-    explicit SessionWatch(QDBusConnection systemBus = QDBusConnection::systemBus(),
-                          QDBusConnection sessionBus = QDBusConnection::sessionBus(),
-                          QObject *parent = nullptr);
+    // Watches nothing, and connects to no bus, until start(): the program starts it once its
+    // first window is on screen. What holds by then (a locked session, a screen saver) is read
+    // at the start, so it is not missed.
+    explicit SessionWatch(QObject *parent = nullptr);
+    // Watches the given buses from now on.
+    SessionWatch(QDBusConnection systemBus, QDBusConnection sessionBus, QObject *parent = nullptr);
+
+    // Connects to the desktop's system and session buses and watches them; later calls do
+    // nothing.
+    void start();
+    void start(QDBusConnection systemBus, QDBusConnection sessionBus);
+    bool isStarted() const { return m_started; }
 
     bool isAway() const { return m_away; }
 
@@ -33,8 +42,10 @@ private:
     void readLockedHint();
     void update();
 
-    QDBusConnection m_systemBus;
-    QDBusConnection m_sessionBus;
+    // No connection until start().
+    QDBusConnection m_systemBus{QString()};
+    QDBusConnection m_sessionBus{QString()};
+    bool m_started = false;
     QString m_sessionPath;
     bool m_locked = false;
     bool m_screenSaverActive = false;

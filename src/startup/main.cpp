@@ -6,6 +6,7 @@
 #include "record/petrecord.h"
 #include "startup/applicationname.h"
 #include "startup/commandline.h"
+#include "startup/firstwindow.h"
 #include "startup/singleprogram.h"
 #include "startup/sleepwhileaway.h"
 #include "startup/startprogram.h"
@@ -54,8 +55,11 @@ int main(int argc, char *argv[])
     DesktopAlerts alerts;
     Program program(record, clock, alerts);
     Pet pet(record, clock, program);
+    // Unstarted: the buses are connected once the first window is on screen. Sound and
+    // notifications are set up by the first request that needs them.
     SessionWatch session;
     sleepWhileAway(pet, program.choices(), session);
+    afterFirstWindowShown(&session, [&session] { session.start(); });
     wireWindows(program, pet);
     QObject::connect(&program.windows(), &WindowRegistry::lastWindowUnloaded, &app,
                      &QCoreApplication::quit);

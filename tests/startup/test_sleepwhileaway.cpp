@@ -5,6 +5,7 @@
 
 #include "desktop/sessionwatch.h"
 #include "record/playerchoices.h"
+#include "startup/firstwindow.h"
 #include "startup/sleepwhileaway.h"
 
 #include <QGroupBox>
@@ -134,6 +135,33 @@ private slots:
         QVERIFY(t.pet().isAsleep());
         item->trigger();
         QVERIFY(!t.pet().isAsleep());
+    }
+
+    // The watch starts only once the first window is on screen, as the program starts it: a
+    // lock that came before is read then, and puts the pet to sleep.
+    void lockBeforeTheWatchStarts()
+    {
+        StandInDesktop desktop;
+        if (!desktop.start())
+            QSKIP("dbus-daemon is not installed");
+        TestProgram t(adoptedPet());
+        SessionWatch watch;
+        sleepWhileAway(t.pet(), t.program().choices(), watch);
+        afterFirstWindowShown(
+            &watch,
+            [&] {
+                watch.start(desktop.system.connect(QStringLiteral("game")),
+                            desktop.session.connect(QStringLiteral("game")));
+            },
+            std::chrono::hours(1));
+        QVERIFY(t.program().choices().set(Choices::sleepWhileAway, true));
+        desktop.loginSession.setLocked(true);
+        QCoreApplication::processEvents();
+        QVERIFY(!watch.isStarted());
+
+        t.windows().show(QStringLiteral("frmMain"));
+        QTRY_VERIFY(t.pet().isAsleep());
+        QVERIFY(watch.isStarted());
     }
 
     // Without any bus the choice still shows and can be set; it never puts the pet to sleep.
