@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgetkit/pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPixmapCache>
@@ -106,8 +107,14 @@ QPixmap Pictures::pixmap(Picture role)
     const QString key = file + QLatin1Char('@') + QString::number(ratio);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        picture.load(file);
-        if (ratio < 2.0 && !picture.isNull()) {
+        // A large picture comes reduced beside its file (the splash's title, the first thing a
+        // start shows): decoding four times the pixels and reducing them cost more than the
+        // rest of the splash.
+        QString reduced = file;
+        reduced.insert(reduced.size() - 4, QStringLiteral("@1x"));
+        const bool fromReduced = ratio == 1.0 && QFile::exists(reduced);
+        picture.load(fromReduced ? reduced : file);
+        if (ratio < 2.0 && !fromReduced && !picture.isNull()) {
             picture = picture.scaled((QSizeF(picture.size()) * ratio / 2.0).toSize(),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
