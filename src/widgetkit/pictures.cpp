@@ -107,9 +107,9 @@ QPixmap Pictures::pixmap(Picture role)
     const QString key = file + QLatin1Char('@') + QString::number(ratio);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        // A large picture comes reduced beside its file (the splash's title, the first thing a
-        // start shows): decoding four times the pixels and reducing them cost more than the
-        // rest of the splash.
+        // The pictures a start shows first (the splash's title, the pets and eggs of the choice
+        // page) come reduced beside their files: decoding four times the pixels and reducing
+        // them cost more than the rest of those windows.
         QString reduced = file;
         reduced.insert(reduced.size() - 4, QStringLiteral("@1x"));
         const bool fromReduced = ratio == 1.0 && QFile::exists(reduced);
