@@ -8,6 +8,9 @@
 #include "widgetkit/program.h"
 
 #include <QCloseEvent>
+#include <QDirIterator>
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -151,6 +154,32 @@ private slots:
         record.save(QStringLiteral("Toy"), QStringLiteral("Dice"));
         QCOMPARE(m_alerts.messages.size(), 1);
         QVERIFY(m_alerts.messages.first().contains(path));
+    }
+
+    // A picture drawn at half size beside its file stands in for the full one on a screen of
+    // scale 1: it must be exactly what reducing the full one gives, or a picture redrawn
+    // without its copy would show its old self there.
+    void reducedPicturesMatchTheirOriginals()
+    {
+        int reduced = 0;
+        QDirIterator pictures(QStringLiteral(":/pictures"), {QStringLiteral("*@1x.png")},
+                              QDir::Files, QDirIterator::Subdirectories);
+        while (pictures.hasNext()) {
+            const QString copy = pictures.next();
+            QString original = copy;
+            original.remove(original.size() - 7, 3);
+            // As the program reduces it: a pixmap's pixels, smoothly.
+            const QPixmap full(original);
+            QVERIFY2(!full.isNull(), qPrintable(original));
+            const QImage expected =
+                full.scaled(full.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .toImage()
+                    .convertToFormat(QImage::Format_ARGB32);
+            const QImage actual = QPixmap(copy).toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(actual == expected, qPrintable(copy));
+            ++reduced;
+        }
+        QVERIFY(reduced > 0);
     }
 };
 
