@@ -10,16 +10,9 @@
 
 namespace {
 
-const QStringList adopted{QStringLiteral("Name=Rex"),
-                          QStringLiteral("Country=Perth"),
-                          QStringLiteral("Animal=Lob"),
-                          QStringLiteral("Toy=Dice"),
-                          QStringLiteral("intCounter4=25"),
-                          QStringLiteral("intCounter5=1"),
-                          QStringLiteral("Feed=I'm very hungry!!!"),
-                          QStringLiteral("Clean=My play pen has become dirty!!!"),
-                          QStringLiteral("Play=Please play with me!"),
-                          QStringLiteral("Sick=I'm unwell, please care for me!")};
+const QStringList adopted =
+    adoptedPet({QStringLiteral("intCounter4=25"), QStringLiteral("intCounter5=1")},
+               {QStringLiteral("intCounter2"), QStringLiteral("intCounter3")});
 
 // The window as a player meets it: a game started, the blocks all shown.
 Form *open(TestProgram &t, const QString &window)

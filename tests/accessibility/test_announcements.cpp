@@ -11,17 +11,8 @@
 
 namespace {
 
-const QStringList adopted{QStringLiteral("Name=Rex"),
-                          QStringLiteral("Country=Perth"),
-                          QStringLiteral("Animal=Lob"),
-                          QStringLiteral("intCounter2=1"),
-                          QStringLiteral("intCounter3=1"),
-                          QStringLiteral("intCounter4=1"),
-                          QStringLiteral("intCounter5=1"),
-                          QStringLiteral("Feed=I'm very hungry!!!"),
-                          QStringLiteral("Clean=My play pen has become dirty!!!"),
-                          QStringLiteral("Play=Please play with me!"),
-                          QStringLiteral("Sick=I'm unwell, please care for me!")};
+// The adopted pet without a toy, on its first turn.
+const QStringList adopted = adoptedPet({QStringLiteral("intCounter5=1")}, {QStringLiteral("Toy")});
 
 constexpr int tick = 3500;
 
@@ -93,14 +84,12 @@ private slots:
         QTest::addColumn<QString>("inFront");
         QTest::addColumn<int>("ticks");
         QTest::addColumn<QStringList>("expected");
-        const QString feed = QStringLiteral("I'm very hungry!!!");
-        const QString clean = QStringLiteral("My play pen has become dirty!!!");
-        QTest::newRow("feed") << QString() << 70 << QStringList{feed};
+        QTest::newRow("feed") << QString() << 70 << QStringList{feedText};
         QTest::newRow("feed behind the statistics")
-            << QStringLiteral("frmPetstats") << 70 << QStringList{feed};
-        QTest::newRow("feed, then clean") << QString() << 380 << QStringList{feed, clean};
+            << QStringLiteral("frmPetstats") << 70 << QStringList{feedText};
+        QTest::newRow("feed, then clean") << QString() << 380 << QStringList{feedText, cleanText};
         QTest::newRow("clean behind a game")
-            << QStringLiteral("frmDie") << 380 << QStringList{feed, clean};
+            << QStringLiteral("frmDie") << 380 << QStringList{feedText, cleanText};
     }
     void requestsHeard()
     {
@@ -129,12 +118,11 @@ private slots:
         qsizetype heardWhileThanking = -1;
         t.alerts().whileWaiting = [&](const QString &) { heardWhileThanking = heard.size(); };
         pet->cmdClean_Click();
-        QCOMPARE(sentences(), QStringList{QStringLiteral("I'm very hungry!!!")});
+        QCOMPARE(sentences(), QStringList{feedText});
         pet->cmdFeed_Click();
         QCOMPARE(heardWhileThanking, 1);
         QCOMPARE(sentences(),
-                 (QStringList{QStringLiteral("I'm very hungry!!!"),
-                              QStringLiteral("Request answered: I'm very hungry!!!")}));
+                 (QStringList{feedText, QStringLiteral("Request answered: ") + feedText}));
     }
 
     // A won game is heard answering the request it cleared; a loss, or a second win with
@@ -143,7 +131,7 @@ private slots:
     {
         TestProgram t(adopted + QStringList{QStringLiteral("Toy=Dice")});
         FrmMain *pet = petWindow(t);
-        t.pet().setNeed(QStringLiteral("Please play with me!"));
+        t.pet().setNeed(playText);
         pet->cmdPlay_Click();
         Form *game = t.windows().find(QStringLiteral("frmDie"));
         QVERIFY(game);
@@ -152,7 +140,7 @@ private slots:
         QVERIFY(heard.isEmpty());
         press(game, "lbl1");
         QCOMPARE(heard, (QList<Heard>{{QStringLiteral("frmMain"),
-                                       QStringLiteral("Request answered: Please play with me!")}}));
+                                       QStringLiteral("Request answered: ") + playText}}));
         press(game, "lbl4");
         QCOMPARE(heard.size(), 1);
     }

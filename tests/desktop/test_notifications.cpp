@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notificationstandin.h"
-#include "sessionstandins.h"
+#include "adoptedpet.h"
+#include "standindesktop.h"
 
 #include "desktop/desktopnotifications.h"
 
@@ -14,28 +14,25 @@ class TestNotifications : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PrivateBus> m_bus;
-    std::unique_ptr<NotificationStandIn> m_service;
+    std::unique_ptr<StandInDesktop> m_desktop;
     int m_game = 0;
 
+    NotificationStandIn &service() { return *m_desktop->notifications; }
     // A connection of its own for each game object, as a separate program would have.
-    QDBusConnection gameBus() { return m_bus->connect(QStringLiteral("game%1").arg(++m_game)); }
+    QDBusConnection gameBus()
+    {
+        return m_desktop->session.connect(QStringLiteral("game%1").arg(++m_game));
+    }
 
 private slots:
     void init()
     {
-        m_bus = std::make_unique<PrivateBus>(QStringLiteral("notifications"));
-        if (!m_bus->isRunning())
+        m_desktop = std::make_unique<StandInDesktop>();
+        if (!m_desktop->isRunning())
             QSKIP("dbus-daemon is not installed");
-        m_service =
-            std::make_unique<NotificationStandIn>(m_bus->connect(QStringLiteral("service")));
-        QVERIFY(m_service->start());
+        QVERIFY(m_desktop->startNotifications());
     }
-    void cleanup()
-    {
-        m_service.reset();
-        m_bus.reset();
-    }
+    void cleanup() { m_desktop.reset(); }
 
     // At most one notification stands: each takes the place of the last under its id, and a
     // click runs the callback of the one shown, once. Clicked away, the next starts afresh.
@@ -43,28 +40,28 @@ private slots:
     {
         DesktopNotifications notifications(gameBus());
         QStringList activated;
-        notifications.notify(QStringLiteral("I'm very hungry!!!"), QStringLiteral("Rex <3"),
+        notifications.notify(feedText, QStringLiteral("Rex <3"),
                              [&] { activated.append(QStringLiteral("feed")); });
-        QTRY_COMPARE(m_service->standing.size(), 1);
-        QCOMPARE(m_service->standing[1].body, QStringLiteral("Rex &lt;3"));
-        QVERIFY(m_service->standing[1].actions.contains(QStringLiteral("default")));
-        notifications.notify(QStringLiteral("Please play with me!"), QStringLiteral("Rex"),
+        QTRY_COMPARE(service().standing.size(), 1);
+        QCOMPARE(service().standing[1].body, QStringLiteral("Rex &lt;3"));
+        QVERIFY(service().standing[1].actions.contains(QStringLiteral("default")));
+        notifications.notify(playText, QStringLiteral("Rex"),
                              [&] { activated.append(QStringLiteral("play")); });
-        QTRY_COMPARE(m_service->calls.size(), 2);
-        QCOMPARE(m_service->calls, QStringList({QStringLiteral("Notify 0 I'm very hungry!!!"),
-                                                QStringLiteral("Notify 1 Please play with me!")}));
-        QCOMPARE(m_service->standing.keys(), QList<uint>{1});
-        QCOMPARE(m_service->standing[1].summary, QStringLiteral("Please play with me!"));
+        QTRY_COMPARE(service().calls.size(), 2);
+        QCOMPARE(service().calls, QStringList({QStringLiteral("Notify 0 ") + feedText,
+                                               QStringLiteral("Notify 1 ") + playText}));
+        QCOMPARE(service().standing.keys(), QList<uint>{1});
+        QCOMPARE(service().standing[1].summary, playText);
 
-        m_service->click(7); // someone else's notification
-        m_service->click(1);
-        m_service->click(1);
+        service().click(7); // someone else's notification
+        service().click(1);
+        service().click(1);
         QTRY_COMPARE(activated, QStringList{QStringLiteral("play")});
 
-        notifications.notify(QStringLiteral("I'm very hungry!!!"), QString(), [] {});
-        QTRY_COMPARE(m_service->calls.size(), 3);
-        QCOMPARE(m_service->calls.last(), QStringLiteral("Notify 0 I'm very hungry!!!"));
-        QTRY_COMPARE(m_service->standing.keys(), QList<uint>{2});
+        notifications.notify(feedText, QString(), [] {});
+        QTRY_COMPARE(service().calls.size(), 3);
+        QCOMPARE(service().calls.last(), QStringLiteral("Notify 0 ") + feedText);
+        QTRY_COMPARE(service().standing.keys(), QList<uint>{2});
         QCOMPARE(activated, QStringList{QStringLiteral("play")});
     }
 
@@ -85,25 +82,25 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, waitForId);
         auto notifications = std::make_unique<DesktopNotifications>(gameBus());
-        notifications->notify(QStringLiteral("I'm very hungry!!!"), QStringLiteral("Rex"), [] {});
+        notifications->notify(feedText, QStringLiteral("Rex"), [] {});
         if (waitForId)
-            QTRY_COMPARE(m_service->standing.size(), 1);
+            QTRY_COMPARE(service().standing.size(), 1);
 
         if (how == QStringLiteral("withdraw")) {
             notifications->withdraw();
-            QTRY_VERIFY(m_service->calls.contains(QStringLiteral("CloseNotification 1")));
+            QTRY_VERIFY(service().calls.contains(QStringLiteral("CloseNotification 1")));
         } else if (how == QStringLiteral("replace")) {
-            notifications->notify(QStringLiteral("Please play with me!"), QString(), [] {});
-            QTRY_COMPARE(m_service->calls.size(), 2);
-            QCOMPARE(m_service->calls[1], QStringLiteral("Notify 1 Please play with me!"));
-            QCOMPARE(m_service->standing.size(), 1);
-            QCOMPARE(m_service->standing.first().summary, QStringLiteral("Please play with me!"));
+            notifications->notify(playText, QString(), [] {});
+            QTRY_COMPARE(service().calls.size(), 2);
+            QCOMPARE(service().calls[1], QStringLiteral("Notify 1 ") + playText);
+            QCOMPARE(service().standing.size(), 1);
+            QCOMPARE(service().standing.first().summary, playText);
             notifications->withdraw();
         }
         notifications.reset();
-        QVERIFY(m_service->standing.isEmpty());
-        QCOMPARE(m_service->calls.last(), QStringLiteral("CloseNotification 1"));
-        QCOMPARE(m_service->calls.count(QStringLiteral("CloseNotification 1")), 1);
+        QVERIFY(service().standing.isEmpty());
+        QCOMPARE(service().calls.last(), QStringLiteral("CloseNotification 1"));
+        QCOMPARE(service().calls.count(QStringLiteral("CloseNotification 1")), 1);
     }
 
     // The desktop's activation token for a click reaches the callback in XDG_ACTIVATION_TOKEN,
@@ -133,17 +130,17 @@ private slots:
         });
         DesktopNotifications notifications(gameBus());
         QStringList inCallback;
-        notifications.notify(QStringLiteral("I'm very hungry!!!"), QStringLiteral("Rex"), [&] {
+        notifications.notify(feedText, QStringLiteral("Rex"), [&] {
             inCallback.append(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
         });
-        QTRY_COMPARE(m_service->standing.keys(), QList<uint>{1});
+        QTRY_COMPARE(service().standing.keys(), QList<uint>{1});
 
         QDBusMessage signal =
             QDBusMessage::createSignal(NotificationStandIn::path, NotificationStandIn::service,
                                        QStringLiteral("ActivationToken"));
         signal.setArguments({tokenFor, token});
-        QVERIFY(m_bus->connect(QStringLiteral("service")).send(signal));
-        m_service->click(1);
+        QVERIFY(m_desktop->notificationsBus().send(signal));
+        service().click(1);
         QTRY_COMPARE(inCallback.size(), 1);
         QCOMPARE(inCallback.first(), seen);
         QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
@@ -152,7 +149,7 @@ private slots:
     // Without a service, or without a bus, the game carries on silently and ends at once.
     void noService()
     {
-        m_service.reset();
+        m_desktop->stopNotifications();
         DesktopNotifications onBus(gameBus());
         onBus.notify(QStringLiteral("hello"), QString(), [] {});
         DesktopNotifications noBus(QDBusConnection(QStringLiteral("not connected")));

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sessionstandins.h"
-
-#include "desktop/sessionwatch.h"
+#include "standindesktop.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,27 +22,18 @@ private slots:
     {
         QFETCH(QString, source);
         StandInDesktop desktop;
-        if (!desktop.start())
+        if (!desktop.startSessionServices())
             QSKIP("dbus-daemon is not installed");
-        SessionWatch watch(desktop.system.connect(QStringLiteral("game")),
-                           desktop.session.connect(QStringLiteral("game")));
-        QSignalSpy changes(&watch, &SessionWatch::awayChanged);
+        const auto watch = desktop.watchSession();
+        QSignalSpy changes(watch.get(), &SessionWatch::awayChanged);
         // The session is known, and listened to, once its initial state has been read.
-        QTRY_VERIFY(watch.findChildren<QObject *>().isEmpty());
+        QTRY_VERIFY(watch->findChildren<QObject *>().isEmpty());
         QCOMPARE(desktop.manager.sessionsAskedFor.size(), 1);
 
-        const auto set = [&](bool on) {
-            if (source == QStringLiteral("lock"))
-                desktop.loginSession.setLocked(on);
-            else if (source == QStringLiteral("sleep"))
-                emit desktop.manager.PrepareForSleep(on);
-            else
-                desktop.screenSaver.setActive(on);
-        };
-        set(true);
-        QTRY_VERIFY(watch.isAway());
-        set(false);
-        QTRY_VERIFY(!watch.isAway());
+        desktop.setAway(source, true);
+        QTRY_VERIFY(watch->isAway());
+        desktop.setAway(source, false);
+        QTRY_VERIFY(!watch->isAway());
         QCOMPARE(changes.size(), 2);
         QCOMPARE(changes.at(0).at(0).toBool(), true);
     }
@@ -54,12 +43,11 @@ private slots:
     void lockAndSleepOverlap()
     {
         StandInDesktop desktop;
-        if (!desktop.start())
+        if (!desktop.startSessionServices())
             QSKIP("dbus-daemon is not installed");
-        SessionWatch watch(desktop.system.connect(QStringLiteral("game")),
-                           desktop.session.connect(QStringLiteral("game")));
-        QSignalSpy changes(&watch, &SessionWatch::awayChanged);
-        QTRY_VERIFY(watch.findChildren<QObject *>().isEmpty());
+        const auto watch = desktop.watchSession();
+        QSignalSpy changes(watch.get(), &SessionWatch::awayChanged);
+        QTRY_VERIFY(watch->findChildren<QObject *>().isEmpty());
 
         desktop.loginSession.setLocked(true);
         emit desktop.manager.PrepareForSleep(true);
@@ -84,29 +72,26 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(bool, screenSaver);
         StandInDesktop desktop;
-        if (!desktop.start())
+        if (!desktop.startSessionServices())
             QSKIP("dbus-daemon is not installed");
         desktop.loginSession.setLocked(locked);
         desktop.screenSaver.active = screenSaver;
-        SessionWatch watch(desktop.system.connect(QStringLiteral("game")),
-                           desktop.session.connect(QStringLiteral("game")));
-        QTRY_VERIFY(watch.isAway());
+        const auto watch = desktop.watchSession();
+        QTRY_VERIFY(watch->isAway());
     }
 
     // With no bus, or buses without logind and a screen saver, the player is never away.
     void neverAwayWithoutServices()
     {
-        PrivateBus system(QStringLiteral("system"));
-        PrivateBus session(QStringLiteral("session"));
-        if (!system.isRunning() || !session.isRunning())
+        StandInDesktop desktop;
+        if (!desktop.isRunning())
             QSKIP("dbus-daemon is not installed");
-        SessionWatch lonely(system.connect(QStringLiteral("game")),
-                            session.connect(QStringLiteral("game")));
+        const auto lonely = desktop.watchSession();
         SessionWatch noBus{QDBusConnection(QStringLiteral("not connected")),
                            QDBusConnection(QStringLiteral("not connected"))};
         // The failed calls' answers come back and are dropped.
-        QTRY_VERIFY(lonely.findChildren<QObject *>().isEmpty());
-        QVERIFY(!lonely.isAway());
+        QTRY_VERIFY(lonely->findChildren<QObject *>().isEmpty());
+        QVERIFY(!lonely->isAway());
         QVERIFY(!noBus.isAway());
     }
 };

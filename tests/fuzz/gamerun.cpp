@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamerun.h"
 
-#include "manualclock.h"
-#include "recordingalerts.h"
+#include "testprogram.h"
 
-#include "pet/pet.h"
-#include "record/petrecord.h"
 #include "startup/startprogram.h"
 #include "widgetkit/form.h"
-#include "widgetkit/program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,14 +68,9 @@ void runGameOnSettings(const QByteArray &settings)
         qFatal("cannot write the settings file");
     file.close();
 
-    ManualClock clock;
-    RecordingAlerts alerts;
-    PetRecord record(path);
     {
-        Program program(record, clock, alerts);
-        Pet pet(record, clock, program);
-        wireWindows(program, pet);
-        WindowRegistry &windows = program.windows();
+        TestProgram t(path, TestProgram::Windows::Game);
+        WindowRegistry &windows = t.windows();
         // The blocks game stops the pet window's schedule when it loads, so the pet window
         // comes last and its schedule runs through the cycle below.
         QStringList names = designWindowNames();
@@ -89,7 +80,7 @@ void runGameOnSettings(const QByteArray &settings)
                 windows.load(name);
         }
         settle();
-        StartProgram(program, pet);
+        StartProgram(t.program(), t.pet());
         settle();
         // The care buttons also answer on an erased record or after the program ended.
         auto pressCareButtons = [&] {
@@ -105,14 +96,14 @@ void runGameOnSettings(const QByteArray &settings)
             }
         };
         for (int tick = 1; tick <= scheduleTicks; ++tick) {
-            clock.advance(scheduleInterval);
+            t.clock().advance(scheduleInterval);
             settle();
             // Now and then the player answers whatever stands, so that not every pet dies.
             if (tick % answerEvery == 0 && windows.find(QStringLiteral("frmMain")))
                 pressCareButtons();
         }
         pressCareButtons();
-        clock.advance(scheduleInterval);
+        t.clock().advance(scheduleInterval);
         settle();
         paintAll();
     }

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "petwindowrun.h"
 
-#include "manualclock.h"
-#include "recordingalerts.h"
+#include "testprogram.h"
 
 #include "clockwork/timer.h"
 #include "pet/needschedule.h"
-#include "pet/pet.h"
-#include "record/petrecord.h"
-#include "startup/startprogram.h"
 #include "widgetkit/form.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
 
 #include <QAbstractButton>
@@ -100,14 +95,9 @@ void showRecordInPetWindow(const QByteArray &settings)
     writeSettings(path, settings);
 
     const PaintOnlyWhenAsked paintOnlyWhenAsked;
-    ManualClock clock;
-    RecordingAlerts alerts;
-    PetRecord record(path);
     {
-        Program program(record, clock, alerts);
-        Pet pet(record, clock, program);
-        wireWindows(program, pet);
-        WindowRegistry &windows = program.windows();
+        TestProgram t(path, TestProgram::Windows::Game);
+        WindowRegistry &windows = t.windows();
         const QPointer<Form> petWindow = windows.show(WindowNames::frmMain);
         if (!petWindow)
             qFatal("the pet window did not load");
@@ -115,12 +105,12 @@ void showRecordInPetWindow(const QByteArray &settings)
         auto *pen = petWindow->findChild<QWidget *>(QStringLiteral("fraPlayPen"));
         paint(pen, QRect(0, 0, pen->width(), 2 * pen->fontMetrics().height()));
         // The walk reads nothing of the record.
-        pet.findChild<Timer *>(QStringLiteral("timMover"))->setEnabled(false);
+        t.pet().findChild<Timer *>(QStringLiteral("timMover"))->setEnabled(false);
         const QPointer<QLabel> lblNeed = petWindow->findChild<QLabel *>(QStringLiteral("lblNeed"));
 
         for (const Need need : {Need::Feed, Need::Clean, Need::Play, Need::Sick}) {
-            pet.counters().schedule = int16_t(firstPosting(need).count - 1);
-            clock.advance(NeedSchedule::tickInterval);
+            t.pet().counters().schedule = int16_t(firstPosting(need).count - 1);
+            t.clock().advance(NeedSchedule::tickInterval);
             settle();
             if (!lblNeed)
                 break; // the pet died
@@ -137,7 +127,7 @@ void showRecordInPetWindow(const QByteArray &settings)
             // The clean timer counts the dirty pen, which makes the pet sick, and sickness
             // costs the most; the feed and play timers only add less of the same.
             if (need == Need::Clean || need == Need::Sick) {
-                clock.advance(NeedSchedule::penaltyOf(need).interval);
+                t.clock().advance(NeedSchedule::penaltyOf(need).interval);
                 settle();
             }
         }

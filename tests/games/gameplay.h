@@ -12,8 +12,6 @@
 
 // The road to a game as the player takes it: the pet window asks to play, and its play
 // button opens the game of the pet's toy.
-inline const QString playRequest = QStringLiteral("Please play with me!");
-
 inline QStringList petWithToy(const QString &toy, const QString &turn = QStringLiteral("1"))
 {
     return {QStringLiteral("Name=Rex"), QStringLiteral("Animal=Worm"), QStringLiteral("Toy=") + toy,
@@ -28,7 +26,7 @@ inline FrmMain *petWindow(TestProgram &t)
 inline Form *openGame(TestProgram &t, const QString &window)
 {
     t.windows().show(QStringLiteral("frmMain"));
-    t.pet().setNeed(playRequest);
+    t.pet().setNeed(playText);
     petWindow(t)->cmdPlay_Click();
     return t.windows().find(window);
 }

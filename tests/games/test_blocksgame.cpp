@@ -136,9 +136,9 @@ private slots:
         click(game, QStringLiteral("cmdFinish"));
         QCOMPARE(t.alerts().messages, QStringList({right ? QStringLiteral("Correct!!")
                                                          : QStringLiteral("Wrong Answer")}));
-        QCOMPARE(whileWaiting, QStringList({"done 0, need " + playRequest}));
+        QCOMPARE(whileWaiting, QStringList({"done 0, need " + playText}));
         QVERIFY(button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(t.pet().need(), right ? QString() : playRequest);
+        QCOMPARE(t.pet().need(), right ? QString() : playText);
     }
 
     // FINISH during the display is wrong and enables DONE; the display runs on, and the
@@ -152,7 +152,7 @@ private slots:
         click(game, QStringLiteral("cmdFinish"));
         QCOMPARE(t.alerts().messages, QStringList({"Wrong Answer"}));
         QVERIFY(button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(t.pet().need(), playRequest);
+        QCOMPARE(t.pet().need(), playText);
         t.clock().advance(2500);
         QCOMPARE(visibleBlocks(game), QStringLiteral("ABCDEF"));
         QVERIFY(answerBox(game)->isEnabled());

@@ -108,7 +108,7 @@ private slots:
         click(game, control);
         QCOMPARE(t.alerts().messages, QStringList({message}));
         QVERIFY(button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(t.pet().need(), wins ? QString() : playRequest);
+        QCOMPARE(t.pet().need(), wins ? QString() : playText);
     }
 
     void startMakesChoicesUsable_data()
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(explosionsShown(), 0);
         click(game, QStringLiteral("cmdStart"));
         click(game, QStringLiteral("imgRed"));
-        QCOMPARE(t.pet().need(), playRequest);
+        QCOMPARE(t.pet().need(), playText);
         click(game, QStringLiteral("imgBlue"));
         QCOMPARE(seen, QStringList({"BOOOOOMB: 6 explosions, done 0",
                                     "You Stopped the Bombs: 6 explosions, done 1"}));

@@ -189,7 +189,7 @@ private slots:
         QVERIFY(!cmdDone->isEnabled());
         click(game, QStringLiteral("lbl4"));
         QCOMPARE(t.alerts().messages, QStringList({"Good Guess!!!"}));
-        QCOMPARE(whileWaiting, QStringList({"done 0, need " + playRequest}));
+        QCOMPARE(whileWaiting, QStringList({"done 0, need " + playText}));
         QVERIFY(cmdDone->isEnabled());
         QCOMPARE(t.pet().need(), QString());
     }
@@ -208,7 +208,7 @@ private slots:
         QPointer<Form> watched = game;
         click(game, QStringLiteral("lbl1"));
         QVERIFY(!watched);
-        QCOMPARE(t.pet().need(), playRequest);
+        QCOMPARE(t.pet().need(), playText);
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")), QStringLiteral("1"));
     }
 
@@ -226,8 +226,8 @@ private slots:
     void winClearsWhateverLabelShows_data()
     {
         QTest::addColumn<QString>("need");
-        QTest::newRow("play") << playRequest;
-        QTest::newRow("feed") << "I'm very hungry!!!";
+        QTest::newRow("play") << playText;
+        QTest::newRow("feed") << feedText;
         QTest::newRow("empty") << "";
     }
 
@@ -256,7 +256,7 @@ private slots:
             click(game, QStringLiteral("lbl%1").arg(n));
         QCOMPARE(t.alerts().messages, QStringList());
         QVERIFY(!button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(t.pet().need(), playRequest);
+        QCOMPARE(t.pet().need(), playText);
     }
 
     void turnOutsideCycle_data()
@@ -280,7 +280,7 @@ private slots:
             click(game, QStringLiteral("lbl%1").arg(n));
         QCOMPARE(t.alerts().messages, QStringList());
         QVERIFY(!button(game, QStringLiteral("cmdDone"))->isEnabled());
-        QCOMPARE(t.pet().need(), playRequest);
+        QCOMPARE(t.pet().need(), playText);
         game->close();
         QCOMPARE(t.record().get(QStringLiteral("intCounter5")), stored);
     }

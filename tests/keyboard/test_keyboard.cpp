@@ -21,15 +21,9 @@
 
 namespace {
 
-const QStringList adopted{QStringLiteral("Name=Rex"),
-                          QStringLiteral("Country=Perth"),
-                          QStringLiteral("Animal=Lob"),
-                          QStringLiteral("Toy=Dice"),
-                          QStringLiteral("intCounter5=1"),
-                          QStringLiteral("Feed=I'm very hungry!!!"),
-                          QStringLiteral("Clean=My play pen has become dirty!!!"),
-                          QStringLiteral("Play=Please play with me!"),
-                          QStringLiteral("Sick=I'm unwell, please care for me!")};
+const QStringList adopted = adoptedPet(
+    {QStringLiteral("intCounter5=1")},
+    {QStringLiteral("intCounter2"), QStringLiteral("intCounter3"), QStringLiteral("intCounter4")});
 
 // The windows that close on Escape, and what stands open after: the pet window comes
 // back after each but the instructions window, which shows nothing else.
@@ -197,7 +191,7 @@ private slots:
     {
         TestProgram t(adopted);
         auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
-        t.pet().setNeed(QStringLiteral("Please play with me!"));
+        t.pet().setNeed(playText);
         QVERIFY(tabTo(pet, QStringLiteral("cmdPlay")));
         press(pet, Qt::Key_Space);
         Form *game = t.windows().find(QStringLiteral("frmDie"));
@@ -379,7 +373,7 @@ private slots:
         QVERIFY(tabTo(pet, start));
         for (int trip = 0; trip < 3; ++trip) {
             if (menuItem.isEmpty()) {
-                t.pet().setNeed(QStringLiteral("Please play with me!"));
+                t.pet().setNeed(playText);
                 press(pet, Qt::Key_Return);
             } else {
                 pet->findChild<QAction *>(menuItem)->trigger();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "adoptedpet.h"
 #include "petfixture.h"
 
 #include "clockwork/timer.h"
@@ -7,16 +8,13 @@
 #include <QTest>
 
 namespace {
-const QString feedText = QStringLiteral("I'm very hungry!!!");
-const QString cleanText = QStringLiteral("My play pen has become dirty!!!");
-const QString playText = QStringLiteral("Please play with me!");
 
+// A pet of name, counters and sentences only, with no sick request stored.
 QStringList petRecord(const QStringList &more = {})
 {
-    return QStringList{QStringLiteral("Name=Rex"),           QStringLiteral("intCounter2=1"),
-                       QStringLiteral("intCounter4=1"),      QStringLiteral("Feed=") + feedText,
-                       QStringLiteral("Clean=") + cleanText, QStringLiteral("Play=") + playText} +
-           more;
+    return adoptedPet(more,
+                      {QStringLiteral("Country"), QStringLiteral("Animal"), QStringLiteral("Toy"),
+                       QStringLiteral("intCounter3"), QStringLiteral("Sick")});
 }
 
 bool runs(PetFixture &t, const char *timer)

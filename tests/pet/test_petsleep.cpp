@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "adoptedpet.h"
 #include "petfixture.h"
 
 #include "clockwork/timer.h"
@@ -7,16 +8,14 @@
 #include <QTest>
 
 namespace {
-const QString feedText = QStringLiteral("I'm very hungry!!!");
-const QString cleanText = QStringLiteral("My play pen has become dirty!!!");
 constexpr int64_t hour = 60 * 60 * 1000;
 
+// A pet of name, counters and sentences only, with no play request stored.
 QStringList petRecord(const QStringList &more = {})
 {
-    return QStringList{QStringLiteral("Name=Rex"), QStringLiteral("intCounter2=1"),
-                       QStringLiteral("Feed=") + feedText, QStringLiteral("Clean=") + cleanText,
-                       QStringLiteral("Sick=I'm unwell, please care for me!")} +
-           more;
+    return adoptedPet(more, {QStringLiteral("Country"), QStringLiteral("Animal"),
+                             QStringLiteral("Toy"), QStringLiteral("intCounter3"),
+                             QStringLiteral("intCounter4"), QStringLiteral("Play")});
 }
 
 Timer *timer(PetFixture &t, const char *name)

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "standin.h"
 #include "testprogram.h"
 
 #include "clockwork/timer.h"
@@ -10,10 +9,6 @@
 #include <QTest>
 
 namespace {
-const QString feedText = QStringLiteral("I'm very hungry!!!");
-const QString cleanText = QStringLiteral("My play pen has become dirty!!!");
-const QString playText = QStringLiteral("Please play with me!");
-const QString sickText = QStringLiteral("I'm unwell, please care for me!");
 
 void click(Form *window, const QString &button)
 {
@@ -158,19 +153,20 @@ private slots:
         QFETCH(QString, toy);
         QFETCH(bool, gamesExist);
         QFETCH(QString, window);
-        BareProgram p(adoptedPet({QStringLiteral("Toy=") + toy}));
+        TestProgram p(adoptedPet({QStringLiteral("Toy=") + toy}),
+                      TestProgram::Windows::PetWindowOnly);
         if (gamesExist) {
             for (const char *game :
                  {"frmDie", "frmEightball", "frmPlane", "frmBlocks", "frmMarbels", "frmBomb"})
                 p.addStandIn(QLatin1StringView(game));
         }
-        auto *pet = static_cast<FrmMain *>(p.program.windows().show(QStringLiteral("frmMain")));
-        p.pet.setNeed(playText);
+        auto *pet = static_cast<FrmMain *>(p.windows().show(QStringLiteral("frmMain")));
+        p.pet().setNeed(playText);
         click(pet, QStringLiteral("cmdPlay"));
 
-        QVERIFY(p.alerts.messages.isEmpty());
-        QCOMPARE(p.pet.need(), playText);
-        QStringList loaded = p.program.windows().loadedNames();
+        QVERIFY(p.alerts().messages.isEmpty());
+        QCOMPARE(p.pet().need(), playText);
+        QStringList loaded = p.windows().loadedNames();
         loaded.sort();
         if (window.isEmpty()) {
             QVERIFY(pet->isVisible());
@@ -180,7 +176,7 @@ private slots:
             QStringList expected{window, QStringLiteral("frmMain")};
             expected.sort();
             QCOMPARE(loaded, expected);
-            QVERIFY(p.program.windows().find(window)->isVisible());
+            QVERIFY(p.windows().find(window)->isVisible());
         }
     }
 

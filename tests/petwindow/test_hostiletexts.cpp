@@ -125,15 +125,14 @@ private slots:
     {
         QFETCH(QString, text);
         TestProgram t;
-        writeRecord(t.settingsFile(),
-                    {{QStringLiteral("Name"), text},
-                     {QStringLiteral("Country"), text},
-                     {QStringLiteral("Animal"), QStringLiteral("Lob")},
-                     {QStringLiteral("Toy"), QStringLiteral("Dice")},
-                     {QStringLiteral("intCounter5"), QStringLiteral("1")},
-                     {QStringLiteral("Feed"), text},
-                     {QStringLiteral("Clean"), QStringLiteral("My play pen has become dirty!!!")},
-                     {QStringLiteral("Play"), QStringLiteral("Please play with me!")}});
+        writeRecord(t.settingsFile(), {{QStringLiteral("Name"), text},
+                                       {QStringLiteral("Country"), text},
+                                       {QStringLiteral("Animal"), QStringLiteral("Lob")},
+                                       {QStringLiteral("Toy"), QStringLiteral("Dice")},
+                                       {QStringLiteral("intCounter5"), QStringLiteral("1")},
+                                       {QStringLiteral("Feed"), text},
+                                       {QStringLiteral("Clean"), cleanText},
+                                       {QStringLiteral("Play"), playText}});
         t.restart();
         QCOMPARE(t.record().get(QStringLiteral("Feed")), text);
 

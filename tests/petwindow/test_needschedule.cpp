@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "standin.h"
 #include "testprogram.h"
 
 #include "clockwork/timer.h"
@@ -11,10 +10,6 @@
 #include <QTest>
 
 namespace {
-const QString feedText = QStringLiteral("I'm very hungry!!!");
-const QString cleanText = QStringLiteral("My play pen has become dirty!!!");
-const QString playText = QStringLiteral("Please play with me!");
-const QString sickText = QStringLiteral("I'm unwell, please care for me!");
 const QString deathText =
     QStringLiteral("Your pet has died, you have neglected it to much. You must now start again!");
 
@@ -248,8 +243,7 @@ private slots:
     {
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=377"), QStringLiteral("intCounter3=2")}));
-        t.windows().registerForm(QStringLiteral("frmStandIn"),
-                                 [](Program &p) { return new StandIn(p); });
+        t.addStandIn(QStringLiteral("frmStandIn"));
         QPointer<FrmMain> window = loadPet(t);
         t.pet().setNeed(cleanText);
         for (const char *name : {"timClean", "timPlay", "timSick"})

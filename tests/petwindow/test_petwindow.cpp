@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "standin.h"
 #include "testprogram.h"
 
 #include "clockwork/timer.h"
@@ -157,8 +156,8 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, caption);
         QFETCH(QString, window);
-        BareProgram p(adoptedPet());
-        Form *pet = p.program.windows().show(QStringLiteral("frmMain"));
+        TestProgram p(adoptedPet(), TestProgram::Windows::PetWindowOnly);
+        Form *pet = p.windows().show(QStringLiteral("frmMain"));
         auto *menuWidget = pet->findChild<QMenu *>(menu);
         auto *action = pet->findChild<QAction *>(item);
         QVERIFY(menuWidget && action);
@@ -169,15 +168,15 @@ private slots:
         QVERIFY(!action->isEnabled());
         action->trigger();
         QVERIFY(pet->isVisible());
-        QCOMPARE(p.program.windows().loadedNames(), QStringList{QStringLiteral("frmMain")});
+        QCOMPARE(p.windows().loadedNames(), QStringList{QStringLiteral("frmMain")});
 
         p.addStandIn(window);
         emit menuWidget->aboutToShow();
         QVERIFY(action->isEnabled());
         action->trigger();
         QVERIFY(!pet->isVisible());
-        QVERIFY(p.program.windows().find(window)->isVisible());
-        p.program.windows().unload(window);
+        QVERIFY(p.windows().find(window)->isVisible());
+        p.windows().unload(window);
         QVERIFY(pet->isVisible());
     }
 
@@ -231,12 +230,11 @@ private slots:
         QVERIFY(!window->isVisible());
         t.clock().advance(70 * 3500);
         QCOMPARE(t.alerts().beeps, 1);
-        QCOMPARE(t.pet().need(), QStringLiteral("I'm very hungry!!!"));
+        QCOMPARE(t.pet().need(), feedText);
         QCOMPARE(t.pet().position(), QPoint(40, 500)); // 245 steps, 5 into the tenth loop
         t.windows().show(QStringLiteral("frmMain"));
         QVERIFY(window->isVisible());
-        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblNeed"))->text(),
-                 QStringLiteral("I'm very hungry!!!"));
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblNeed"))->text(), feedText);
     }
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folderentries.h"
 #include "specialfiles.h"
-#include "standin.h"
 #include "testprogram.h"
 
 #include "desktop/autostartentry.h"

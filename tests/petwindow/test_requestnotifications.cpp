@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/desktopalerts.h"
-#include "notificationstandin.h"
-#include "sessionstandins.h"
-#include "standin.h"
+#include "standindesktop.h"
 #include "testprogram.h"
 
 #include "petwindow/frmmain.h"
@@ -17,8 +15,6 @@ namespace {
 constexpr int tick = 3500;
 constexpr int feedRequest = 70 * tick;
 constexpr int cleanRequest = 380 * tick;
-const QString feedText = QStringLiteral("I'm very hungry!!!");
-const QString cleanText = QStringLiteral("My play pen has become dirty!!!");
 
 // On the offscreen platform nothing activates a window but the program itself.
 bool activate(QWidget *window)
@@ -42,12 +38,11 @@ class TestRequestNotifications : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PrivateBus> m_bus;
-    std::unique_ptr<NotificationStandIn> m_service;
+    std::unique_ptr<StandInDesktop> m_desktop;
     // Another program's window, in front of the pet window and active.
     std::unique_ptr<QWidget> m_other;
 
-    NotificationStandIn &service() { return *m_service; }
+    NotificationStandIn &service() { return *m_desktop->notifications; }
     bool cover()
     {
         m_other = std::make_unique<QWidget>();
@@ -59,23 +54,17 @@ class TestRequestNotifications : public QObject
 private slots:
     void initTestCase()
     {
-        m_bus = std::make_unique<PrivateBus>(QStringLiteral("session"));
-        if (!m_bus->isRunning())
+        m_desktop = std::make_unique<StandInDesktop>();
+        if (!m_desktop->isRunning())
             QSKIP("dbus-daemon is not installed");
         // The program's own notifications, sent as on the desktop, reach the stand-in.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toUtf8());
+        m_desktop->serveAsSessionBus();
     }
-    void init()
-    {
-        m_service =
-            std::make_unique<NotificationStandIn>(m_bus->connect(QStringLiteral("service")));
-        QVERIFY(m_service->start());
-    }
+    void init() { QVERIFY(m_desktop->startNotifications()); }
     void cleanup()
     {
         m_other.reset();
-        m_service.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("session-service"));
+        m_desktop->stopNotifications();
     }
 
     // A request the player sees beeps and nothing more. One posted while the pet window is not

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxscript.h"
 #include "desktop/desktopalerts.h"
-#include "notificationstandin.h"
-#include "sessionstandins.h"
-#include "standin.h"
+#include "standindesktop.h"
 #include "testprogram.h"
 
 #include "petwindow/frmmain.h"
@@ -109,23 +107,22 @@ class TestWindowManager : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PrivateBus> m_bus;
-    std::unique_ptr<NotificationStandIn> m_service;
+    std::unique_ptr<StandInDesktop> m_desktop;
+
+    NotificationStandIn &service() { return *m_desktop->notifications; }
 
 private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             QSKIP("needs an X display with a window manager: run through underwm.sh");
-        m_bus = std::make_unique<PrivateBus>(QStringLiteral("session"));
-        if (!m_bus->isRunning())
+        m_desktop = std::make_unique<StandInDesktop>();
+        if (!m_desktop->isRunning())
             QSKIP("dbus-daemon is not installed");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toUtf8());
-        m_service =
-            std::make_unique<NotificationStandIn>(m_bus->connect(QStringLiteral("service")));
-        QVERIFY(m_service->start());
+        m_desktop->serveAsSessionBus();
+        QVERIFY(m_desktop->startNotifications());
     }
-    void init() { m_service->calls.clear(); }
+    void init() { service().calls.clear(); }
 
     // Covered by another window, the pet window demands attention and a notification stands
     // for a new request; answered, both are gone though the pet window never became active;
@@ -151,23 +148,23 @@ private slots:
             QTRY_VERIFY2(
                 netWmState(pet).contains(QStringLiteral("_NET_WM_STATE_DEMANDS_ATTENTION")),
                 qPrintable(netWmState(pet)));
-            QTRY_COMPARE(m_service->standing.size(), 1);
+            QTRY_COMPARE(service().standing.size(), 1);
             qInfo("covered, with a request: %s; WM_HINTS: %s", qPrintable(netWmState(pet)),
                   qPrintable(xprop(pet, "WM_HINTS")));
 
             pet->cmdFeed_Click();
             QTRY_VERIFY2(!netWmState(pet).contains(QStringLiteral("DEMANDS_ATTENTION")),
                          qPrintable(netWmState(pet)));
-            QTRY_VERIFY(m_service->standing.isEmpty());
+            QTRY_VERIFY(service().standing.isEmpty());
             QVERIFY(other.isActiveWindow());
             qInfo("answered: %s", qPrintable(netWmState(pet)));
 
             t.clock().advance(310 * 3500); // the clean request, still covered
             QTRY_VERIFY(netWmState(pet).contains(QStringLiteral("DEMANDS_ATTENTION")));
-            QTRY_COMPARE(m_service->standing.size(), 1);
+            QTRY_COMPARE(service().standing.size(), 1);
         }
-        QVERIFY(m_service->standing.isEmpty());
-        qInfo("notification calls: %s", qPrintable(m_service->calls.join(QStringLiteral(", "))));
+        QVERIFY(service().standing.isEmpty());
+        qInfo("notification calls: %s", qPrintable(service().calls.join(QStringLiteral(", "))));
         const QString clients =
             xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
         QVERIFY2(!clients.contains(QStringLiteral("0x")), qPrintable(clients));
@@ -214,9 +211,9 @@ private slots:
         QTRY_VERIFY(other.isActiveWindow());
         QTRY_COMPARE(workspaceOf(&other), 1);
         t.clock().advance(feedRequest);
-        QTRY_COMPARE(m_service->standing.size(), 1);
+        QTRY_COMPARE(service().standing.size(), 1);
 
-        m_service->click(m_service->standing.firstKey());
+        service().click(service().standing.firstKey());
         QTRY_COMPARE(workspaceOf(pet), 1);
         QTRY_VERIFY(pet->isActiveWindow());
         QCOMPARE(currentWorkspace(), 1);

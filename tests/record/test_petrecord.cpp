@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("empty") << QString();
         QTest::newRow("blanks around") << QStringLiteral("  Rex \t");
         QTest::newRow("ini syntax") << QStringLiteral("= ; [Pet Data] \" \\ # , %20 a=b");
-        QTest::newRow("need sentence") << QStringLiteral("I'm unwell, please care for me!");
+        QTest::newRow("need sentence") << sickText;
         QTest::newRow("line breaks") << QStringLiteral("one\ntwo\r\nthree\r");
         QTest::newRow("controls and digits") << QStringLiteral("\x01"
                                                                "1\x1f"

@@ -192,7 +192,7 @@ private slots:
         t.restart();
         t.windows().show(QStringLiteral("frmMain"));
         t.pet().stopClockwork();
-        t.pet().setNeed(QStringLiteral("Please play with me!"));
+        t.pet().setNeed(playText);
         t.pet().findChild<Timer *>(QStringLiteral("timPlay"))->setEnabled(true);
         // While the death message waits, the settings file becomes unwritable.
         t.alerts().whileWaiting = [&](const QString &) {

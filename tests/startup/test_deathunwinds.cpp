@@ -10,20 +10,15 @@
 #include <QTest>
 
 namespace {
-const QString playText = QStringLiteral("Please play with me!");
 const QString deathText =
     QStringLiteral("Your pet has died, you have neglected it to much. You must now start again!");
 
 // A pet one penalty from death, its play request standing and its play timer due in 38 s.
 QStringList nearDeath()
 {
-    return {QStringLiteral("Name=Rex"),
-            QStringLiteral("Country=Perth"),
-            QStringLiteral("Animal=Lob"),
-            QStringLiteral("Toy=Dice"),
-            QStringLiteral("intCounter2=378"),
-            QStringLiteral("intCounter5=1"),
-            QStringLiteral("Play=Please play with me!")};
+    return adoptedPet({QStringLiteral("intCounter2=378"), QStringLiteral("intCounter5=1")},
+                      {QStringLiteral("intCounter3"), QStringLiteral("intCounter4"),
+                       QStringLiteral("Feed"), QStringLiteral("Clean"), QStringLiteral("Sick")});
 }
 
 Form *showPetAsking(TestProgram &t)

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sessionstandins.h"
-#include "standin.h"
+#include "standindesktop.h"
 #include "testprogram.h"
 
 #include "desktop/sessionwatch.h"
 #include "record/playerchoices.h"
 #include "startup/firstwindow.h"
 #include "startup/sleepwhileaway.h"
+#include "widgetkit/form.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +14,6 @@
 
 namespace {
 constexpr int64_t hour = 60 * 60 * 1000;
-const QString feedText = QStringLiteral("I'm very hungry!!!");
 
 // The pet window as the player sees it: picture, pen caption, request and the stored score.
 struct View {
@@ -64,29 +63,20 @@ private slots:
     {
         QFETCH(QString, away);
         StandInDesktop desktop;
-        if (!desktop.start())
+        if (!desktop.startSessionServices())
             QSKIP("dbus-daemon is not installed");
         TestProgram t(adoptedPet());
-        SessionWatch watch(desktop.system.connect(QStringLiteral("game")),
-                           desktop.session.connect(QStringLiteral("game")));
-        sleepWhileAway(t.pet(), t.program().choices(), watch);
+        const auto watch = desktop.watchSession();
+        sleepWhileAway(t.pet(), t.program().choices(), *watch);
         Form *pet = t.windows().show(QStringLiteral("frmMain"));
         pet->findChild<QAction *>(QStringLiteral("mnuSleepAway"))->trigger();
-        const auto setAway = [&](bool on) {
-            if (away == QStringLiteral("lock"))
-                desktop.loginSession.setLocked(on);
-            else if (away == QStringLiteral("sleep"))
-                emit desktop.manager.PrepareForSleep(on);
-            else
-                desktop.screenSaver.setActive(on);
-        };
 
         t.clock().advance(70 * 3500 + 10000); // the feed request, 7 s before its penalty
         const View before = view(t, pet);
         QCOMPARE(before.need, feedText);
         QCOMPARE(before.neglect, QStringLiteral("1"));
 
-        setAway(true);
+        desktop.setAway(away, true);
         QTRY_VERIFY(t.pet().isAsleep());
         View asleep = before;
         asleep.pen = QStringLiteral(" Rex's Play Pen (Asleep)");
@@ -97,7 +87,7 @@ private slots:
         QCOMPARE(t.alerts().beeps, 1);
         QCOMPARE(t.pet().counters().schedule, int16_t(72));
 
-        setAway(false);
+        desktop.setAway(away, false);
         QTRY_VERIFY(!t.pet().isAsleep());
         QCOMPARE(view(t, pet), before);
         t.clock().advance(999);
@@ -117,15 +107,14 @@ private slots:
     void followsTheChoice()
     {
         StandInDesktop desktop;
-        if (!desktop.start())
+        if (!desktop.startSessionServices())
             QSKIP("dbus-daemon is not installed");
         TestProgram t(adoptedPet());
-        SessionWatch watch(desktop.system.connect(QStringLiteral("game")),
-                           desktop.session.connect(QStringLiteral("game")));
-        sleepWhileAway(t.pet(), t.program().choices(), watch);
+        const auto watch = desktop.watchSession();
+        sleepWhileAway(t.pet(), t.program().choices(), *watch);
         Form *pet = t.windows().show(QStringLiteral("frmMain"));
         desktop.loginSession.setLocked(true);
-        QTRY_VERIFY(watch.isAway());
+        QTRY_VERIFY(watch->isAway());
         QVERIFY(!t.pet().isAsleep());
         t.clock().advance(70 * 3500 + 17000);
         QCOMPARE(view(t, pet).neglect, QStringLiteral("4"));

@@ -37,6 +37,11 @@ public:
         m_connections.append(connection);
         return QDBusConnection::connectToBus(m_address, connection);
     }
+    // Ends a client's connection, so that the next connect() starts afresh.
+    void disconnect(const QString &client)
+    {
+        QDBusConnection::disconnectFromBus(m_name + QLatin1Char('-') + client);
+    }
 
 private:
     QString m_name;
@@ -111,31 +116,4 @@ public slots:
 
 signals:
     void ActiveChanged(bool on);
-};
-
-// logind on a private "system" bus and the screen saver on a private session bus.
-struct StandInDesktop {
-    PrivateBus system{QStringLiteral("system")};
-    PrivateBus session{QStringLiteral("session")};
-    QDBusConnection logindBus = system.connect(QStringLiteral("logind"));
-    QDBusConnection screenSaverBus = session.connect(QStringLiteral("screensaver"));
-    StandInLoginManager manager;
-    StandInLoginSession loginSession{logindBus};
-    StandInScreenSaver screenSaver;
-
-    // False where dbus-daemon is missing.
-    bool start()
-    {
-        if (!system.isRunning() || !session.isRunning())
-            return false;
-        const auto exports = QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
-                             QDBusConnection::ExportAllProperties;
-        return logindBus.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager,
-                                        exports) &&
-               logindBus.registerObject(StandInLoginSession::path, &loginSession, exports) &&
-               logindBus.registerService(QStringLiteral("org.freedesktop.login1")) &&
-               screenSaverBus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"),
-                                             &screenSaver, exports) &&
-               screenSaverBus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
-    }
 };

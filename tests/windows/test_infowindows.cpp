@@ -96,13 +96,13 @@ private slots:
         QFETCH(QString, window);
         TestProgram t({QStringLiteral("Name=Rex"), QStringLiteral("Animal=Worm")});
         auto *pet = qobject_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
-        t.pet().setNeed(QStringLiteral("I'm very hungry!!!"));
+        t.pet().setNeed(feedText);
         t.windows().hide(QStringLiteral("frmMain"));
         t.windows().show(window)->close();
         t.settle();
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmMain")});
         QVERIFY(pet->isVisible());
-        QCOMPARE(t.pet().need(), QStringLiteral("I'm very hungry!!!"));
+        QCOMPARE(t.pet().need(), feedText);
     }
 
     // Every caption and text shows whole at the design size in the bundled fonts.

@@ -129,7 +129,7 @@ private slots:
         TestProgram t(petRecord);
         auto *reset = openReset(t);
         auto *pet = t.windows().find<FrmMain>(QStringLiteral("frmMain"));
-        t.pet().setNeed(QStringLiteral("Please play with me!"));
+        t.pet().setNeed(playText);
         const QByteArray before = fileContents(t.settingsFile());
 
         if (closeBox)
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmMain")});
         QCOMPARE(t.windows().find<FrmMain>(QStringLiteral("frmMain")), pet);
         QVERIFY(pet->isVisible());
-        QCOMPARE(t.pet().need(), QStringLiteral("Please play with me!"));
+        QCOMPARE(t.pet().need(), playText);
         QCOMPARE(fileContents(t.settingsFile()), before);
         QVERIFY(t.alerts().messages.isEmpty());
         QVERIFY(!t.ended());

@@ -160,10 +160,10 @@ private slots:
                  moment);
         for (const QString &counter : startingCounters)
             QCOMPARE(t.record().get(counter), QStringLiteral("1"));
-        QCOMPARE(get(t, "Sick"), QStringLiteral("I'm unwell, please care for me!"));
-        QCOMPARE(get(t, "Play"), QStringLiteral("Please play with me!"));
-        QCOMPARE(get(t, "Feed"), QStringLiteral("I'm very hungry!!!"));
-        QCOMPARE(get(t, "Clean"), QStringLiteral("My play pen has become dirty!!!"));
+        QCOMPARE(get(t, "Sick"), sickText);
+        QCOMPARE(get(t, "Play"), playText);
+        QCOMPARE(get(t, "Feed"), feedText);
+        QCOMPARE(get(t, "Clean"), cleanText);
         QCOMPARE(get(t, "Animal"), QStringLiteral("Worm"));
         QCOMPARE(get(t, "Toy"), QStringLiteral("Bomb"));
         QCOMPARE(get(t, "Sex"), QStringLiteral("Female"));
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(get(t, "Install"), QStringLiteral("2026-07-01 08:30:00"));
         for (const QString &counter : startingCounters)
             QCOMPARE(t.record().get(counter), QStringLiteral("1"));
-        QCOMPARE(get(t, "Play"), QStringLiteral("Please play with me!"));
+        QCOMPARE(get(t, "Play"), playText);
         QCOMPARE(get(t, "Toy"), QStringLiteral("Plane"));
         for (const QRadioButton *option : page->findChildren<QRadioButton *>())
             QVERIFY(!option->isChecked());

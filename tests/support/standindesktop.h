@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "notificationstandin.h"
+#include "sessionstandins.h"
+
+#include "desktop/sessionwatch.h"
+
+#include <memory>
+
+// The desktop around the game, of the test's own: a private "system" bus with logind and a
+// private session bus with the screen saver and the notification service, each started as a
+// test needs it. Where dbus-daemon is not installed, isRunning() is false.
+class StandInDesktop
+{
+public:
+    PrivateBus system{QStringLiteral("system")};
+    PrivateBus session{QStringLiteral("session")};
+    StandInLoginManager manager;
+    StandInLoginSession loginSession{system.connect(QStringLiteral("logind"))};
+    StandInScreenSaver screenSaver;
+    std::unique_ptr<NotificationStandIn> notifications;
+
+    bool isRunning() const { return system.isRunning() && session.isRunning(); }
+
+    // logind and the screen saver, which tell when the player is away.
+    bool startSessionServices()
+    {
+        if (!isRunning())
+            return false;
+        const auto exports = QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                             QDBusConnection::ExportAllProperties;
+        QDBusConnection logind = system.connect(QStringLiteral("logind"));
+        QDBusConnection screenSaverBus = session.connect(QStringLiteral("screensaver"));
+        return logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager,
+                                     exports) &&
+               logind.registerObject(StandInLoginSession::path, &loginSession, exports) &&
+               logind.registerService(QStringLiteral("org.freedesktop.login1")) &&
+               screenSaverBus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                             &screenSaver, exports) &&
+               screenSaverBus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
+    }
+
+    // A notification service that has seen no call yet.
+    bool startNotifications()
+    {
+        if (!isRunning())
+            return false;
+        notifications = std::make_unique<NotificationStandIn>(notificationsBus());
+        return notifications->start();
+    }
+    void stopNotifications()
+    {
+        notifications.reset();
+        session.disconnect(QStringLiteral("notifications"));
+    }
+    // The notification service's own connection, to send what the service would.
+    QDBusConnection notificationsBus() { return session.connect(QStringLiteral("notifications")); }
+
+    // The program's own desktop services use the private session bus. Once a process: Qt keeps
+    // the first session bus it connects to.
+    void serveAsSessionBus() const
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", session.address().toUtf8());
+    }
+
+    // The program's watch on these buses, as a client of its own.
+    std::unique_ptr<SessionWatch> watchSession()
+    {
+        return std::make_unique<SessionWatch>(system.connect(QStringLiteral("game")),
+                                              session.connect(QStringLiteral("game")));
+    }
+
+    // The player goes away or comes back by `source`: "lock" (the session's lock), "sleep"
+    // (the machine's) or "screensaver".
+    void setAway(const QString &source, bool on)
+    {
+        if (source == QStringLiteral("lock"))
+            loginSession.setLocked(on);
+        else if (source == QStringLiteral("sleep"))
+            emit manager.PrepareForSleep(on);
+        else
+            screenSaver.setActive(on);
+    }
+};
