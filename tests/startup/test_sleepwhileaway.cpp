@@ -131,7 +131,7 @@ private slots:
     void lockBeforeTheWatchStarts()
     {
         StandInDesktop desktop;
-        if (!desktop.start())
+        if (!desktop.startSessionServices())
             QSKIP("dbus-daemon is not installed");
         TestProgram t(adoptedPet());
         SessionWatch watch;
