@@ -16,16 +16,11 @@ inline const QString sickText = QStringLiteral("I'm unwell, please care for me!"
 // left out, then each line of `more` in place of the line of its key, or added.
 inline QStringList adoptedPet(const QStringList &more = {}, const QStringList &without = {})
 {
-    QStringList lines{QStringLiteral("Name=Rex"),
-                      QStringLiteral("Country=Perth"),
-                      QStringLiteral("Animal=Lob"),
-                      QStringLiteral("Toy=Dice"),
-                      QStringLiteral("intCounter2=1"),
-                      QStringLiteral("intCounter3=1"),
-                      QStringLiteral("intCounter4=1"),
-                      QStringLiteral("Feed=") + feedText,
-                      QStringLiteral("Clean=") + cleanText,
-                      QStringLiteral("Play=") + playText,
+    QStringList lines{QStringLiteral("Name=Rex"),           QStringLiteral("Country=Perth"),
+                      QStringLiteral("Animal=Lob"),         QStringLiteral("Toy=Dice"),
+                      QStringLiteral("intCounter2=1"),      QStringLiteral("intCounter3=1"),
+                      QStringLiteral("intCounter4=1"),      QStringLiteral("Feed=") + feedText,
+                      QStringLiteral("Clean=") + cleanText, QStringLiteral("Play=") + playText,
                       QStringLiteral("Sick=") + sickText};
     const auto keyOf = [](const QString &line) { return line.section(QLatin1Char('='), 0, 0); };
     lines.removeIf([&](const QString &line) { return without.contains(keyOf(line)); });
