@@ -18,7 +18,7 @@
 
 namespace {
 
-// The X11 requests of the window manager specification (EWMH) that a pager sends.
+// The X11 requests a pager sends to the window manager (EWMH).
 class X11Desktop
 {
 public:
