@@ -4,6 +4,7 @@
 #include "desktop/desktopnotifications.h"
 #include "desktop/eventsound.h"
 #include "widgetkit/focusmark.h"
+#include "widgetkit/fonts.h"
 #include "widgetkit/pictures.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ DesktopAlerts::~DesktopAlerts() = default;
 
 void DesktopAlerts::message(const QString &text)
 {
+    // A message of the start may come before any window with text.
+    Fonts::install();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moxikin 2"), text, QMessageBox::Ok);
     // Texts may carry a file's path or what the record holds: shown as written, never as markup.
     box.setTextFormat(Qt::PlainText);

@@ -224,6 +224,14 @@ bool PetRecord::save(const QString &key, const QString &value)
     return change([&](IniDocument &document) { document.setValue(key, value); });
 }
 
+bool PetRecord::saveAll(const QList<std::pair<QString, QString>> &values)
+{
+    return change([&](IniDocument &document) {
+        for (const auto &[key, value] : values)
+            document.setValue(key, value);
+    });
+}
+
 bool PetRecord::deleteSection()
 {
     return change([](IniDocument &document) { document.removeSection(); });

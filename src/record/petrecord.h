@@ -37,6 +37,8 @@ public:
     bool contains(const QString &key) const { return m_document.contains(key); }
     // True only when the file on disk holds the change.
     bool save(const QString &key, const QString &value);
+    // Several keys in one write, in their order: all of them reach the disk, or none.
+    bool saveAll(const QList<std::pair<QString, QString>> &values);
     bool deleteSection();
     bool deleteApplicationEntry();
 

@@ -4,11 +4,13 @@
 #include "clockwork/timer.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
+#include "startup/firstwindow.h"
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "wizard/wizardwindows.h"
 
 FrmCrap::FrmCrap(Program &program)
-    : Form(program)
+    : Form(program, Content::PicturesOnly)
 {
     applyDesign({.caption = QStringLiteral("Form1"),
                  .border = Border::None,
@@ -20,14 +22,16 @@ FrmCrap::FrmCrap(Program &program)
     timTimer = new Timer(program.clock(), QStringLiteral("timTimer"), 10, this);
     connect(timTimer, &Timer::timeout, this, &FrmCrap::timTimer_Timer);
     timTimer->setEnabled(true);
+    // The tick is idle time: the next page's pictures are decoded in it.
+    afterFirstWindowShown(this, preparePetChoicePictures);
 }
 
 void FrmCrap::Form_Load()
 {
     PetRecord &record = program().record();
     if (record.get(RecordKeys::done).isEmpty()) {
-        record.save(RecordKeys::done, QStringLiteral("Done"));
-        record.save(RecordKeys::eggCounterAtGate, QStringLiteral("1"));
+        record.saveAll({{RecordKeys::done, QStringLiteral("Done")},
+                        {RecordKeys::eggCounterAtGate, QStringLiteral("1")}});
     }
 }
 

@@ -12,7 +12,7 @@
 #include <QLabel>
 
 FrmSplash::FrmSplash(Program &program)
-    : Form(program)
+    : Form(program, Content::PicturesOnly)
     , m_animalLeft(SplashWalk::designLeft)
 {
     applyDesign({.caption = QStringLiteral("Moxikin 2"),

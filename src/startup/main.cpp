@@ -49,17 +49,21 @@ int main(int argc, char *argv[])
     });
 
     QApplication::setWindowIcon(Pictures::programIcon());
-    Fonts::install();
     PetRecord record(settingsPath);
     SystemClock clock;
     DesktopAlerts alerts;
     Program program(record, clock, alerts);
     Pet pet(record, clock, program);
     // Unstarted: the buses are connected once the first window is on screen. Sound and
-    // notifications are set up by the first request that needs them.
+    // notifications are set up by the first request that needs them. The first window, the
+    // gate or the splash, shows pictures only; the fonts are registered while it waits, or
+    // by the first window with text, whichever comes first.
     SessionWatch session;
     sleepWhileAway(pet, program.choices(), session);
-    afterFirstWindowShown(&session, [&session] { session.start(); });
+    afterFirstWindowShown(&session, [&session] {
+        Fonts::install();
+        session.start();
+    });
     wireWindows(program, pet);
     QObject::connect(&program.windows(), &WindowRegistry::lastWindowUnloaded, &app,
                      &QCoreApplication::quit);

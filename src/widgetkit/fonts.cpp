@@ -1,16 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgetkit/fonts.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
+
+namespace {
+
+void addFont(const QString &path)
+{
+    // Uncompressed in the program, a font is lent to the font database where it lies: no copy
+    // of its half megabyte in the heap, only the pages read ever resident.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    } else {
+        QFontDatabase::addApplicationFont(path);
+    }
+}
+
+} // namespace
 
 void Fonts::install()
 {
-    const QDir fonts(QStringLiteral(":/fonts"));
-    const auto files = fonts.entryList({QStringLiteral("*.otf"), QStringLiteral("*.ttf")});
-    for (const QString &file : files)
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    // No name filters: they would bring in a regular expression engine for two suffixes.
+    QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
+    while (fonts.hasNext()) {
+        const QString path = fonts.next();
+        if (path.endsWith(QLatin1String(".otf")) || path.endsWith(QLatin1String(".ttf")))
+            addFont(path);
+    }
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -2,6 +2,7 @@
 #include "widgetkit/form.h"
 
 #include "widgetkit/focusmark.h"
+#include "widgetkit/fonts.h"
 #include "widgetkit/pictures.h"
 
 #include <QAbstractButton>
@@ -35,10 +36,12 @@ QObject *optionGroupOf(QWidget *control)
 
 } // namespace
 
-Form::Form(Program &program)
+Form::Form(Program &program, Content content)
     : m_program(program)
     , m_client(new QWidget(this))
 {
+    if (content == Content::Text)
+        Fonts::install();
     m_client->setObjectName(QStringLiteral("clientArea"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

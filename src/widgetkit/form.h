@@ -23,8 +23,11 @@ public:
         None,            // no title bar at all
     };
     enum class Placement { Centred, SystemDefault };
+    // What a window shows. The bundled fonts are registered as the first window with text is
+    // built; a start's first window, pictures only, shows without waiting for them.
+    enum class Content { Text, PicturesOnly };
 
-    explicit Form(Program &program);
+    explicit Form(Program &program, Content content = Content::Text);
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}

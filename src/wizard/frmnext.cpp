@@ -136,18 +136,28 @@ FrmNext::FrmNext(Program &program)
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext::cmdExit_Click);
 }
 
+void FrmNext::preparePictures()
+{
+    for (const PetOptions::Option &option : PetOptions::options)
+        Pictures::pixmap(option.picture);
+    Pictures::pixmap(Picture::EggSeaLife);
+}
+
 void FrmNext::Form_Load()
 {
     PetRecord &record = program().record();
     // Always the same unambiguous form, whatever the player's locale.
     const QDateTime now = program().clock().now().toLocalTime();
-    record.save(RecordKeys::install,
-                QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    QList<std::pair<QString, QString>> starting{
+        {RecordKeys::install, QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss"))}};
     for (QLatin1StringView counter : {RecordKeys::unusedCounter, RecordKeys::neglect,
                                       RecordKeys::dirtyPen, RecordKeys::weight, RecordKeys::turn})
-        record.saveCounter(counter, 1);
+        starting.append({counter, counterToText(1)});
     for (const auto &[key, text] : NeedTexts::stored)
-        record.save(key, QString::fromLatin1(text));
+        starting.append({key, QString::fromLatin1(text)});
+    // One durable write rather than ten: the page shows the sooner, and a start cut short
+    // leaves the record with the whole starting set or none of it.
+    record.saveAll(starting);
     m_eggCounter = record.counter(RecordKeys::eggCounter);
 }
 

@@ -12,6 +12,8 @@ class FrmNext : public Form
     Q_OBJECT
 public:
     explicit FrmNext(Program &program);
+    // Decodes the page's pictures into the shared cache, so that building it takes less.
+    static void preparePictures();
 
     void Form_Load() override;
 

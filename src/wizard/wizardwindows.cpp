@@ -7,6 +7,11 @@
 #include "wizard/frmnext2.h"
 #include "wizard/frmnext3.h"
 
+void preparePetChoicePictures()
+{
+    FrmNext::preparePictures();
+}
+
 void registerWizardWindows(WindowRegistry &windows)
 {
     windows.registerForm(WindowNames::frmNext, [](Program &p) { return new FrmNext(p); });

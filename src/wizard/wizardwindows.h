@@ -5,3 +5,5 @@ class WindowRegistry;
 
 // Makes the adoption wizard pages known to the registry by their design names.
 void registerWizardWindows(WindowRegistry &windows);
+// Decodes the pictures of the pet choice page ahead of it, while the program waits anyway.
+void preparePetChoicePictures();

@@ -281,7 +281,7 @@ private slots:
             QVERIFY(QDir().mkpath(t.settingsFile()));
         }
 
-        // The gate saves twice, the pet choice page many times more.
+        // The gate saves, and the pet choice page after it.
         StartProgram(t.program(), t.pet());
         t.settle();
         QCOMPARE(t.alerts().messages.size(), 1);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "filecontents.h"
 #include "record/counter.h"
 #include "record/petrecord.h"
 #include "testprogram.h"
@@ -325,6 +326,36 @@ private slots:
         QCOMPARE(record.get(QStringLiteral("Name")), QStringLiteral("Rex"));
         QVERIFY(!record.save(QStringLiteral("Toy"), QStringLiteral("Dice")));
         QCOMPARE(reasons.size(), 2);
+    }
+
+    // Keys saved together leave the file as saving them one after another would, keys of
+    // other sections kept; a failure is told once and leaves every value in memory.
+    void saveAllAsOneWrite()
+    {
+        const QList<std::pair<QString, QString>> values{
+            {QStringLiteral("Install"), QStringLiteral("2026-06-01 09:30:00")},
+            {QStringLiteral("intCounter1"), QStringLiteral("1")},
+            {QStringLiteral("Sick"), QStringLiteral("I'm unwell, please care for me!")},
+            {QStringLiteral("name"), QString()},
+            {QStringLiteral("Name"), QStringLiteral("Rex")}};
+        QTemporaryDir together, oneByOne;
+        const QByteArray start = "[Other]\nkeep=1\n\n[Pet%20Data]\nToy=Dice\n";
+        PetRecord batch(writeFile(together, start));
+        PetRecord single(writeFile(oneByOne, start));
+        QVERIFY(batch.saveAll(values));
+        for (const auto &[key, value] : values)
+            QVERIFY(single.save(key, value));
+        QCOMPARE(fileContents(batch.filePath()), fileContents(single.filePath()));
+        QCOMPARE(PetRecord(batch.filePath()).get(QStringLiteral("NAME")), QStringLiteral("Rex"));
+
+        const QString blocked = together.filePath(QStringLiteral("blocked.ini"));
+        QVERIFY(QDir().mkpath(blocked));
+        PetRecord failing(blocked);
+        QStringList reasons;
+        failing.setSaveFailureHandler([&](const QString &reason) { reasons << reason; });
+        QVERIFY(!failing.saveAll(values));
+        QCOMPARE(reasons.size(), 1);
+        QCOMPARE(failing.get(QStringLiteral("Sick")), values.at(2).second);
     }
 
     // Counters: decimal text of 16-bit integers; anything else is unreadable and reads as 1.

@@ -4,11 +4,14 @@
 
 #include "clockwork/timer.h"
 #include "record/petrecord.h"
+#include "widgetkit/fonts.h"
 #include "widgetkit/form.h"
 #include "widgetkit/program.h"
 
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -40,6 +43,20 @@ public:
 
 private:
     QStringList &m_log;
+};
+
+// The first window of a start: pictures only.
+class PicturesForm : public Form
+{
+public:
+    explicit PicturesForm(Program &program)
+        : Form(program, Content::PicturesOnly)
+    {
+        applyDesign({.caption = QStringLiteral("Pictures"),
+                     .border = Border::None,
+                     .clientWidth = 1500,
+                     .clientHeight = 1500});
+    }
 };
 
 } // namespace
@@ -76,6 +93,24 @@ private slots:
     {
         m_program.reset();
         settle();
+    }
+
+    // A window of pictures only is built before the bundled fonts are registered, so a start
+    // shows it sooner; the first window with text finds them, the design's names mapped.
+    // First of the suite: the fonts stay registered for the rest of the process.
+    void fontsComeWithTheFirstWindowWithText()
+    {
+        const auto registered = [] {
+            return QFontDatabase::families().contains(QStringLiteral("Comic Neue"));
+        };
+        QVERIFY(!registered());
+        PicturesForm pictures(*m_program);
+        QVERIFY(!registered());
+        LoggingForm text(*m_program, m_log);
+        QVERIFY(registered());
+        QCOMPARE(QFontInfo(Fonts::design(QStringLiteral("Comic Sans MS"), 11.25)).family(),
+                 QStringLiteral("Comic Neue"));
+        QCOMPARE(QFontInfo(text.font()).family(), QStringLiteral("Liberation Sans"));
     }
 
     // Load runs Form_Load once and leaves the window hidden; show loads when needed.
