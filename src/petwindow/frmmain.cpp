@@ -14,6 +14,7 @@
 #include "widgetkit/accessibility.h"
 #include "widgetkit/alerts.h"
 #include "widgetkit/announcer.h"
+#include "widgetkit/contentframe.h"
 #include "widgetkit/displaytext.h"
 #include "widgetkit/fonts.h"
 #include "widgetkit/picturebutton.h"
@@ -70,7 +71,8 @@ FrmMain::FrmMain(Program &program, Pet &pet)
                  .minimiseButton = true});
 
     fraPlayPen = place(new QGroupBox, QStringLiteral("fraPlayPen"), at(0, 0, 4935, 3495));
-    Picture1 = place(new QFrame, QStringLiteral("Picture1"), at(120, 240, 4730, 3185), fraPlayPen);
+    Picture1 =
+        place(new ContentFrame, QStringLiteral("Picture1"), at(120, 240, 4730, 3185), fraPlayPen);
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(2);
     // Opaque, the pen alone repaints under each step of the walk, not the frame and the
