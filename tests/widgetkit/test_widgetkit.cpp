@@ -4,6 +4,7 @@
 
 #include "clockwork/timer.h"
 #include "record/petrecord.h"
+#include "widgetkit/contentframe.h"
 #include "widgetkit/fonts.h"
 #include "widgetkit/form.h"
 #include "widgetkit/program.h"
@@ -111,6 +112,36 @@ private slots:
         QCOMPARE(QFontInfo(Fonts::design(QStringLiteral("Comic Sans MS"), 11.25)).family(),
                  QStringLiteral("Comic Neue"));
         QCOMPARE(QFontInfo(text.font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    // The pen skips its border only where a repaint cannot reach it: whatever part of it is
+    // painted, the pixels are a plain frame's.
+    void contentFrameDrawsAsAFrame_data()
+    {
+        QTest::addColumn<QRegion>("painted");
+        QTest::newRow("inside, as a step of the walk") << QRegion(20, 20, 41, 33);
+        QTest::newRow("two places at once") << (QRegion(5, 5, 30, 20) + QRegion(60, 50, 30, 20));
+        QTest::newRow("over the border") << QRegion(0, 10, 30, 30);
+        QTest::newRow("one pixel in from the edge") << QRegion(2, 2, 10, 10);
+        QTest::newRow("whole") << QRegion(0, 0, 100, 80);
+    }
+    void contentFrameDrawsAsAFrame()
+    {
+        QFETCH(QRegion, painted);
+        QFrame plain;
+        ContentFrame content;
+        QList<QImage> images;
+        for (QFrame *frame : std::initializer_list<QFrame *>{&plain, &content}) {
+            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            frame->setLineWidth(2);
+            frame->setAutoFillBackground(true);
+            frame->resize(100, 80);
+            QImage image(frame->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::magenta);
+            frame->render(&image, QPoint(), painted);
+            images.append(image);
+        }
+        QCOMPARE(images.at(1), images.at(0));
     }
 
     // Load runs Form_Load once and leaves the window hidden; show loads when needed.
