@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the benchmarks: a bare Qt Widgets program with one window the size of
 // the pet window and the pet window's six timers, doing nothing else (or, with --walk,
-// moving one picture each second).
+// moving one picture each second along the pet's own walk).
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -12,8 +12,17 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "pet/penwalk.h"
+
 #include <array>
 #include <cstdio>
+
+namespace {
+int pixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -33,7 +42,8 @@ int main(int argc, char *argv[])
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // With --walk, the one-second timer moves a picture of the pet's size about a sunken
-    // pen, as the pet window's walk does: the least that drawing a walking pet costs.
+    // pen along the pet's walk, from place to place as the pet goes: the least that drawing
+    // the walking pet costs. Twips become pixels as the game rounds them.
     QLabel *walker = nullptr;
     if (QCoreApplication::arguments().contains(QStringLiteral("--walk"))) {
         auto *pen = new QFrame(client);
@@ -50,7 +60,7 @@ int main(int argc, char *argv[])
         painter.end();
         walker = new QLabel(pen);
         walker->setPixmap(picture);
-        walker->setGeometry(20, 90, 41, 33);
+        walker->setGeometry(pixels(PenWalk::designLeft), pixels(PenWalk::designTop), 41, 33);
     }
 
     constexpr std::array intervals{3500, 17000, 17000, 38000, 17000, 1000};
@@ -58,8 +68,9 @@ int main(int argc, char *argv[])
         auto *timer = new QTimer(&window);
         if (interval == 1000 && walker) {
             QObject::connect(timer, &QTimer::timeout, walker, [walker, step = 0]() mutable {
-                step = (step + 1) % 24;
-                walker->move(20 + 10 * (step < 12 ? step : 24 - step), 90);
+                const PenWalk::Step &next = PenWalk::steps.at(step);
+                step = (step + 1) % int(PenWalk::steps.size());
+                walker->move(pixels(next.left), pixels(next.top));
             });
         } else {
             QObject::connect(timer, &QTimer::timeout, &window, [] {});
