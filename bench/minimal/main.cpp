@@ -13,16 +13,10 @@
 #include <QWidget>
 
 #include "pet/penwalk.h"
+#include "widgetkit/twips.h"
 
 #include <array>
 #include <cstdio>
-
-namespace {
-int pixels(int twips)
-{
-    return (twips + 7) / 15;
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -43,7 +37,7 @@ int main(int argc, char *argv[])
 
     // With --walk, the one-second timer moves a picture of the pet's size about a sunken
     // pen along the pet's walk, from place to place as the pet goes: the least that drawing
-    // the walking pet costs. Twips become pixels as the game rounds them.
+    // the walking pet costs.
     QLabel *walker = nullptr;
     if (QCoreApplication::arguments().contains(QStringLiteral("--walk"))) {
         auto *pen = new QFrame(client);
@@ -60,7 +54,8 @@ int main(int argc, char *argv[])
         painter.end();
         walker = new QLabel(pen);
         walker->setPixmap(picture);
-        walker->setGeometry(pixels(PenWalk::designLeft), pixels(PenWalk::designTop), 41, 33);
+        walker->setGeometry(twipsToPixels(PenWalk::designLeft), twipsToPixels(PenWalk::designTop),
+                            41, 33);
     }
 
     constexpr std::array intervals{3500, 17000, 17000, 38000, 17000, 1000};
@@ -70,7 +65,7 @@ int main(int argc, char *argv[])
             QObject::connect(timer, &QTimer::timeout, walker, [walker, step = 0]() mutable {
                 const PenWalk::Step &next = PenWalk::steps.at(step);
                 step = (step + 1) % int(PenWalk::steps.size());
-                walker->move(pixels(next.left), pixels(next.top));
+                walker->move(twipsToPixels(next.left), twipsToPixels(next.top));
             });
         } else {
             QObject::connect(timer, &QTimer::timeout, &window, [] {});

@@ -29,13 +29,11 @@ void Fonts::install()
     if (installed)
         return;
     installed = true;
-    // No name filters: they would bring in a regular expression engine for two suffixes.
+    // Every file of the folder is a font (assets/CMakeLists.txt). No name filters: they would
+    // bring in a regular expression engine for the listing alone.
     QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
-    while (fonts.hasNext()) {
-        const QString path = fonts.next();
-        if (path.endsWith(QLatin1String(".otf")) || path.endsWith(QLatin1String(".ttf")))
-            addFont(path);
-    }
+    while (fonts.hasNext())
+        addFont(fonts.next());
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
