@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDBusConnection>
+#include <QIcon>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QMenu;
+
+// The program's item in the desktop's panel. Spoken as a StatusNotifierItem on the session bus
+// where a StatusNotifierItem host runs (KDE Plasma, GNOME with its AppIndicator extension,
+// Xfce, Cinnamon, MATE, LXQt, waybar), with its menu exported as com.canonical.dbusmenu; shown
+// by Qt's XEmbed tray icon where no such host runs but an XEmbed tray does. It follows a host
+// that comes or goes while it is shown. Nothing waits on the bus: every call is asynchronous,
+// and without a bus or a panel the item is simply not seen.
+class PanelItem : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Status { Active, NeedsAttention };
+    enum class Shown { Nowhere, StatusNotifierItem, XEmbedTray };
+
+    // id: the item's stable name for the desktop (the application's name). menu: what the
+    // panel shows as the item's menu; not owned, it must outlive the item. Its aboutToShow is
+    // emitted before a host shows it, as QMenu does before it pops up, so that its owner can
+    // bring the entries up to date; its actions are triggered as a click on them would.
+    PanelItem(const QString &id, QMenu *menu, QDBusConnection bus = QDBusConnection::sessionBus(),
+              QObject *parent = nullptr);
+    // Takes the item out of the panel.
+    ~PanelItem() override;
+
+    // Puts the item in the panel, or takes it out. Built hidden.
+    void setVisible(bool visible);
+    bool isVisible() const;
+    // Where it stands at the moment; Nowhere while hidden or while no panel shows it.
+    Shown shown() const;
+
+    void setTitle(const QString &title);
+    // The icon while the status is Active, and the one while it is NeedsAttention (the XEmbed
+    // tray, which has no status, shows the one the status calls for).
+    void setIcon(const QIcon &icon);
+    void setAttentionIcon(const QIcon &icon);
+    // Plain text: whatever markup the host reads is escaped by the item. Lines are shown one
+    // below the other under the title.
+    void setToolTip(const QString &title, const QStringList &lines);
+    void setStatus(Status status);
+
+signals:
+    // The player clicked the item (its primary activation).
+    void activated();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
