@@ -69,13 +69,13 @@ void DesktopAlerts::beep()
         QApplication::beep();
 }
 
-void DesktopAlerts::notify(const QString &summary, const QString &body,
+void DesktopAlerts::notify(const QString &summary, const QString &body, Urgency urgency,
                            std::function<void()> onActivated)
 {
     // Connected on first use, so that start-up does not wait for the session bus.
     if (!m_notifications)
         m_notifications = std::make_unique<DesktopNotifications>();
-    m_notifications->notify(summary, body, std::move(onActivated));
+    m_notifications->notify(summary, body, urgency, std::move(onActivated));
 }
 
 void DesktopAlerts::withdrawNotification()

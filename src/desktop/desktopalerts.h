@@ -18,7 +18,7 @@ public:
 
     void message(const QString &text) override;
     void beep() override;
-    void notify(const QString &summary, const QString &body,
+    void notify(const QString &summary, const QString &body, Urgency urgency,
                 std::function<void()> onActivated) override;
     void withdrawNotification() override;
     void askAttention(QWidget *window) override;

@@ -50,9 +50,9 @@ DesktopNotifications::~DesktopNotifications()
 }
 
 void DesktopNotifications::notify(const QString &summary, const QString &body,
-                                  std::function<void()> onActivated)
+                                  Alerts::Urgency urgency, std::function<void()> onActivated)
 {
-    m_wanted = Wanted{summary, body, std::move(onActivated)};
+    m_wanted = Wanted{summary, body, urgency, std::move(onActivated)};
     m_wantedSent = false;
     sendWhatIsWanted();
 }
@@ -77,14 +77,20 @@ void DesktopNotifications::sendWhatIsWanted()
         m_onActivated = nullptr;
         return;
     }
-    const QVariantMap hints{
-        {QStringLiteral("desktop-entry"), QString::fromLatin1(Desktop::entryId)},
-        {QStringLiteral("category"), QStringLiteral("im.received")}};
+    const bool critical = m_wanted->urgency == Alerts::Urgency::Critical;
+    QVariantMap hints{{QStringLiteral("desktop-entry"), QString::fromLatin1(Desktop::entryId)},
+                      {QStringLiteral("category"), QStringLiteral("im.received")}};
+    // A byte, as the protocol has it: 2 is critical, which servers keep until it is dismissed.
+    if (critical)
+        hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
     m_notifying = true;
     call(QStringLiteral("Notify"),
          {QStringLiteral("Moxikin 2"), m_shown, QString::fromLatin1(Desktop::entryId),
           displayText(m_wanted->summary), displayText(m_wanted->body).toHtmlEscaped(),
-          QStringList{QStringLiteral("default"), QStringLiteral("Show")}, hints, -1},
+          QStringList{QStringLiteral("default"), QStringLiteral("Show")}, hints,
+          // Never expiring, also for a server that knows no urgency; the server's own time
+          // otherwise.
+          critical ? 0 : -1},
          [this, onActivated = m_wanted->onActivated](const QDBusMessage &reply) {
              m_notifying = false;
              if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgetkit/alerts.h"
+
 #include <QDBusConnection>
 #include <QObject>
 
@@ -28,7 +30,8 @@ public:
     // Shows a notification in the place of the standing one; onActivated runs when the player
     // clicks it, with the desktop's activation token for the click, where the service sent
     // one, in XDG_ACTIVATION_TOKEN.
-    void notify(const QString &summary, const QString &body, std::function<void()> onActivated);
+    void notify(const QString &summary, const QString &body, Alerts::Urgency urgency,
+                std::function<void()> onActivated);
     void withdraw();
 
 private slots:
@@ -40,6 +43,7 @@ private:
     struct Wanted {
         QString summary;
         QString body;
+        Alerts::Urgency urgency;
         std::function<void()> onActivated;
     };
 

@@ -23,6 +23,7 @@ class PanelItem : public QObject
 public:
     enum class Status { Active, NeedsAttention };
     enum class Shown { Nowhere, StatusNotifierItem, XEmbedTray };
+    Q_ENUM(Shown)
 
     // id: the item's stable name for the desktop (the application's name). menu: what the
     // panel shows as the item's menu; not owned, it must outlive the item. Its aboutToShow is
@@ -52,6 +53,8 @@ public:
 signals:
     // The player clicked the item (its primary activation).
     void activated();
+    // shown() has changed: a panel has taken the item up, or let it go.
+    void shownChanged(PanelItem::Shown shown);
 
 private:
     struct Private;

@@ -46,6 +46,7 @@ void Pet::wake()
     m_needTimersOnWaking = {};
     setNeed(QString());
     moveTo({PenWalk::designLeft, PenWalk::designTop});
+    noteDanger();
     // An erased record has no pet left to look after.
     if (m_life != Life::Alive || m_asleep)
         return;
@@ -176,7 +177,7 @@ void Pet::needTimerTick(Need need)
         m_counters.neglect = addSaturating(m_record.counter(RecordKeys::neglect), penalty.neglect);
         if (penalty.countsDirtyPen)
             m_counters.dirtyPen = addSaturating(m_record.counter(RecordKeys::dirtyPen), 1);
-        m_record.saveCounter(RecordKeys::neglect, m_counters.neglect);
+        saveNeglect();
         if (penalty.countsDirtyPen)
             m_record.saveCounter(RecordKeys::dirtyPen, m_counters.dirtyPen);
         if (!yieldAndCarryOn())
@@ -201,7 +202,7 @@ void Pet::needTimerTick(Need need)
         if (!PostSickNeed())
             return;
         m_counters.neglect = addSaturating(m_counters.neglect, NeedSchedule::sicknessPenalty);
-        m_record.saveCounter(RecordKeys::neglect, m_counters.neglect);
+        saveNeglect();
     }
 
     // Every need tick ends by stopping the feed timer, whichever timer ticked: a feed request
@@ -209,6 +210,25 @@ void Pet::needTimerTick(Need need)
     // ticks first. The clean, play and sick timers stop only at a tick that finds no request.
     setNeedTimer(Need::Feed, false);
     yieldAndCarryOn();
+}
+
+void Pet::saveNeglect()
+{
+    m_record.saveCounter(RecordKeys::neglect, m_counters.neglect);
+    noteDanger();
+}
+
+bool Pet::isInDanger() const
+{
+    return isAlive() && m_record.counter(RecordKeys::neglect) > NeedSchedule::dangerMark;
+}
+
+void Pet::noteDanger()
+{
+    if (isInDanger() == m_inDanger)
+        return;
+    m_inDanger = !m_inDanger;
+    emit dangerChanged(m_inDanger);
 }
 
 void Pet::PetDies()
@@ -225,6 +245,7 @@ void Pet::PetDies()
     // Nothing may act on the erased record: every timer stops, and the program closes every
     // window, as OK in the reset window does.
     stopEveryTimer();
+    noteDanger();
     emit died();
     m_host.yield();
 }
@@ -234,6 +255,7 @@ void Pet::reset()
     m_record.deleteSection();
     m_life = Life::Dead;
     stopEveryTimer();
+    noteDanger();
 }
 
 Pet::CareResult Pet::answerCare(Need need)

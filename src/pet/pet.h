@@ -43,6 +43,9 @@ public:
     bool isAsleep() const { return m_asleep; }
 
     bool isAlive() const { return m_life == Life::Alive; }
+    // Alive with a neglect score past the danger mark: near its death, though an answer in
+    // time still saves it. The score never falls, so neither does the danger while it lives.
+    bool isInDanger() const;
     // The reset window's OK: the pet's section is erased, and as after a death nothing acts
     // on the record any more.
     void reset();
@@ -86,6 +89,8 @@ signals:
     void requestAnswered(const QString &need);
     void moved(QPoint twips);
     void asleepChanged(bool asleep);
+    // The neglect score saved has passed the danger mark, or the pet has left it by dying.
+    void dangerChanged(bool inDanger);
     // The death message was answered and the record erased. The program closes every window
     // once the handlers on the stack have run to their end.
     void died();
@@ -101,6 +106,8 @@ private:
     // Enables or stops a need timer, or while asleep the one it will be on waking.
     void setNeedTimer(Need need, bool enabled);
     void stopEveryTimer();
+    void saveNeglect();
+    void noteDanger();
 
     // False once the pet is dying or its window has gone: a handler that waited must not
     // touch the record any more.
@@ -120,5 +127,6 @@ private:
     bool m_awake = false;
     bool m_asleep = false;
     bool m_clockworkHeld = false;
+    bool m_inDanger = false;
     std::array<bool, 4> m_needTimersOnWaking{};
 };

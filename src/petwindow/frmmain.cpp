@@ -7,6 +7,7 @@
 #include "desktop/windowlayer.h"
 #include "pet/penwalk.h"
 #include "pet/pet.h"
+#include "petwindow/petinpanel.h"
 #include "petwindow/requestnotice.h"
 #include "record/petrecord.h"
 #include "record/playerchoices.h"
@@ -122,6 +123,9 @@ FrmMain::FrmMain(Program &program, Pet &pet)
     connect(&m_pet, &Pet::needChanged, this, &FrmMain::showNeed);
     connect(&m_pet, &Pet::moved, this, &FrmMain::showPetAt);
     m_notice = new RequestNotice(program, m_pet, this);
+    m_panel = new PetInPanel(program, m_pet, this,
+                             {mnuSleepAway, mnuStartSession, mnuKeepAbove, mnuShowInPanel});
+    connect(m_panel->menu(), &QMenu::aboutToShow, this, &FrmMain::showChoices);
     connect(&m_pet, &Pet::asleepChanged, this, &FrmMain::showSleep);
     // Screen readers speak each request as it comes and as it is answered, wherever the
     // focus is and whichever window is in front.
@@ -152,9 +156,11 @@ void FrmMain::buildMenus()
     mnuStartSession =
         addChoiceItem(mnuFile, QStringLiteral("mnuStartSession"),
                       QStringLiteral("Start With My Session"), &FrmMain::mnuStartSession_Click);
-    // Its caption takes the pet's name at load.
+    // These two take the pet's name at load.
     mnuKeepAbove = addChoiceItem(mnuFile, QStringLiteral("mnuKeepAbove"), QString(),
                                  &FrmMain::mnuKeepAbove_Click);
+    mnuShowInPanel = addChoiceItem(mnuFile, QStringLiteral("mnuShowInPanel"), QString(),
+                                   &FrmMain::mnuShowInPanel_Click);
     connect(mnuFile, &QMenu::aboutToShow, this, &FrmMain::showChoices);
     showChoices();
 
@@ -200,6 +206,7 @@ void FrmMain::showChoices()
 {
     mnuSleepAway->setChecked(program().choices().isOn(Choices::sleepWhileAway));
     mnuKeepAbove->setChecked(program().choices().isOn(Choices::keepAbove));
+    mnuShowInPanel->setChecked(program().choices().isOn(Choices::showInPanel));
     mnuStartSession->setChecked(
         AutostartEntry(QCoreApplication::applicationFilePath()).isPresent());
 }
@@ -218,6 +225,13 @@ void FrmMain::mnuKeepAbove_Click()
         program().message(QStringLiteral(
             "Your desktop does not let Moxikin 2 keep its window on top. Choose \"Always on "
             "Top\" or \"Keep Above Others\" in the window menu of its title bar instead."));
+}
+
+void FrmMain::mnuShowInPanel_Click()
+{
+    const bool shown = mnuShowInPanel->isChecked();
+    keepChoice(Choices::showInPanel, shown);
+    m_panel->setShown(shown);
 }
 
 void FrmMain::keepChoice(const Choice &choice, bool on)
@@ -270,13 +284,19 @@ void FrmMain::Form_Load()
 {
     m_name = program().record().get(RecordKeys::name);
     m_town = program().record().get(RecordKeys::town);
-    setWindowTitle(windowTitleText(QLatin1Char(' ') + displayText(m_name) + QStringLiteral(" in ") +
-                                   displayText(m_town)));
+    const QString caption =
+        QLatin1Char(' ') + displayText(m_name) + QStringLiteral(" in ") + displayText(m_town);
+    setWindowTitle(windowTitleText(caption));
     showPlayPenTitle(false);
-    const QString menuName = mnemonicFree(displayText(m_name).simplified());
-    mnuKeepAbove->setText(QStringLiteral("Keep %1 Above Other Windows")
-                              .arg(menuName.isEmpty() ? QStringLiteral("The Pet") : menuName));
+    QString menuName = mnemonicFree(displayText(m_name).simplified());
+    if (menuName.isEmpty())
+        menuName = QStringLiteral("The Pet");
+    mnuKeepAbove->setText(QStringLiteral("Keep %1 Above Other Windows").arg(menuName));
+    mnuShowInPanel->setText(QStringLiteral("Show %1 In The Panel").arg(menuName));
     WindowLayer::keepAbove(this, program().choices().isOn(Choices::keepAbove));
+    const Animals::Animal *animal = Animals::find(program().record().get(RecordKeys::animal));
+    m_panel->showPet(caption, m_name, menuName, animal ? &animal->picture : nullptr);
+    m_panel->setShown(program().choices().isOn(Choices::showInPanel));
     // The need label empties, then the schedule and the walk start.
     m_pet.wake();
     if (m_pet.isAsleep())
@@ -287,6 +307,7 @@ void FrmMain::Form_Load()
 void FrmMain::Form_Unload()
 {
     m_notice->withdraw();
+    m_panel->setShown(false);
     m_pet.leave();
 }
 

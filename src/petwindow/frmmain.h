@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class Pet;
+class PetInPanel;
 class PictureButton;
 class RequestNotice;
 struct Choice;
@@ -39,6 +40,7 @@ public:
     void mnuSleepAway_Click();
     void mnuStartSession_Click();
     void mnuKeepAbove_Click();
+    void mnuShowInPanel_Click();
 
 private:
     void buildMenus();
@@ -77,7 +79,9 @@ private:
     QAction *mnuSleepAway;
     QAction *mnuStartSession;
     QAction *mnuKeepAbove;
+    QAction *mnuShowInPanel;
     RequestNotice *m_notice;
+    PetInPanel *m_panel;
 
     QString m_name;
     QString m_town;

@@ -3,6 +3,8 @@
 
 #include "desktop/windowlayer.h"
 #include "pet/pet.h"
+#include "petwindow/dangerwarning.h"
+#include "petwindow/windowsinfront.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
 #include "widgetkit/alerts.h"
@@ -16,6 +18,7 @@ RequestNotice::RequestNotice(Program &program, Pet &pet, QWidget *petWindow)
     : QObject(petWindow)
     , m_program(program)
     , m_alerts(program.alerts())
+    , m_pet(pet)
     , m_petWindow(petWindow)
 {
     connect(&pet, &Pet::requestPosted, this, &RequestNotice::tell);
@@ -57,13 +60,18 @@ void RequestNotice::tell(const QString &need)
     }
     const QPointer<QWidget> petWindow(m_petWindow);
     WindowRegistry &windows = m_program.windows();
-    m_alerts.notify(need, m_program.record().get(RecordKeys::name), [petWindow, &windows] {
+    const QString name = m_program.record().get(RecordKeys::name);
+    // Near its death the pet's request says so, and stays until it is answered.
+    const bool danger = m_pet.isInDanger();
+    m_alerts.notify(need, danger ? dangerWarning(name) : name,
+                    danger ? Alerts::Urgency::Critical : Alerts::Urgency::Normal,
+                    [petWindow, &windows] {
         // Only when the pet window is the one window open; otherwise the side or game window
         // in front brings it back as it closes.
         if (petWindow && windows.loadedCount() == 1)
             WindowLayer::bringForward(petWindow);
     });
-    for (QWidget *window : windowsInFront()) {
+    for (QWidget *window : windowsInPetWindowsPlace(m_petWindow, m_program.windows())) {
         if (window->isActiveWindow() && !window->isMinimized())
             continue;
         if (!m_attention.contains(window))
@@ -80,21 +88,6 @@ bool RequestNotice::isSeen() const
     // A message box that waits over the pet window leaves the request in sight.
     const QWidget *active = QApplication::activeWindow();
     return active && (active == m_petWindow || active == QApplication::activeModalWidget());
-}
-
-QList<QWidget *> RequestNotice::windowsInFront() const
-{
-    if (m_petWindow->isVisible())
-        return {m_petWindow};
-    // A hidden window cannot be marked in the taskbar: the side or game window that stands in
-    // the pet window's place, and shows it again as it closes, is.
-    QList<QWidget *> front;
-    const WindowRegistry &windows = m_program.windows();
-    for (const QString &name : windows.loadedNames()) {
-        if (Form *window = windows.find(name); window && window->isVisible())
-            front.append(window);
-    }
-    return front;
 }
 
 void RequestNotice::withdrawAttention()

@@ -29,11 +29,11 @@ protected:
 private:
     void tell(const QString &need);
     bool isSeen() const;
-    QList<QWidget *> windowsInFront() const;
     void withdrawAttention();
 
     Program &m_program;
     Alerts &m_alerts;
+    Pet &m_pet;
     QWidget *m_petWindow;
     QList<QPointer<QWidget>> m_attention;
 };

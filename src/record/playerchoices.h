@@ -17,6 +17,7 @@ struct Choice {
 namespace Choices {
 inline constexpr Choice sleepWhileAway{QLatin1StringView("SleepWhileAway"), false};
 inline constexpr Choice keepAbove{QLatin1StringView("KeepAbove"), false};
+inline constexpr Choice showInPanel{QLatin1StringView("ShowInPanel"), false};
 } // namespace Choices
 
 // The player's choices: options that belong to the player, not to the pet. They live in a file

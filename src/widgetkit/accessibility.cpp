@@ -129,14 +129,20 @@ public:
     }
 };
 
+// The menu an action is shown in: the one open, where it stands in more than one (the File
+// menu's choices are also the panel item's), or else the first it was added to.
 QMenu *menuShowing(const QAction *action)
 {
+    QMenu *first = nullptr;
     const QList<QObject *> shownIn = action->associatedObjects();
     for (QObject *object : shownIn) {
-        if (auto *menu = qobject_cast<QMenu *>(object))
+        auto *menu = qobject_cast<QMenu *>(object);
+        if (menu && menu->isVisible())
             return menu;
+        if (menu && !first)
+            first = menu;
     }
-    return nullptr;
+    return first;
 }
 
 // A menu item the player checks or clears, such as "Sleep While I'm Away". Qt would offer it as

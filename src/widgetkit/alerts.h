@@ -16,10 +16,13 @@ public:
     // A message box titled "Moxikin 2" with a single OK; returns when OK is pressed.
     virtual void message(const QString &text) = 0;
     virtual void beep() = 0;
+    // How a notification asks to be seen: a critical one stays on the screen until it is
+    // withdrawn or dismissed, where the desktop knows urgency.
+    enum class Urgency { Normal, Critical };
     // A desktop notification beside the beep, for a request the player cannot see;
     // onActivated runs when the player clicks it. At most one stands: a new one takes the
     // place of the last, and withdrawNotification() takes it off the screen.
-    virtual void notify(const QString &summary, const QString &body,
+    virtual void notify(const QString &summary, const QString &body, Urgency urgency,
                         std::function<void()> onActivated) = 0;
     virtual void withdrawNotification() = 0;
     // Asks the window manager to mark window as waiting for the player (its taskbar entry

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 
 // Wider than the widest window of the game in its smallest font.
@@ -42,12 +44,12 @@ qsizetype boundaryAfterStart(const QString &text)
 }
 
 // The boundary finder reads all it is given, so it only ever gets the pieces kept.
-QString endCut(const QString &text)
+QString endCut(const QString &text, qsizetype longest = longestShown)
 {
-    if (text.size() <= longestShown)
+    if (text.size() <= longest)
         return text;
-    const QString head = text.left(longestShown + 1);
-    return head.left(boundaryBefore(head, longestShown)) + ellipsis;
+    const QString head = text.left(longest + 1);
+    return head.left(boundaryBefore(head, longest)) + ellipsis;
 }
 
 QString middleCut(const QString &text)
@@ -128,6 +130,11 @@ QString setApart(const QString &text)
 QString displayText(const QString &text)
 {
     return setApart(asOneLine(endCut(text)));
+}
+
+QString displayText(const QString &text, qsizetype longest)
+{
+    return setApart(asOneLine(endCut(text, std::min(longest, longestShown))));
 }
 
 QString displayText(const QString &text, const QFontMetrics &metrics, int width)

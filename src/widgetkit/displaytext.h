@@ -12,6 +12,8 @@ class QFontMetrics;
 // writes right to left or turns the writing direction is set apart, so that it cannot turn the
 // words around it. Whoever shows it shows it as plain text, never as markup.
 QString displayText(const QString &text);
+// The same, cut after at most `longest` characters, for a place that shows short texts only.
+QString displayText(const QString &text, qsizetype longest);
 // The same, cut further where needed to fit `width` pixels in that font.
 QString displayText(const QString &text, const QFontMetrics &metrics, int width);
 

@@ -172,7 +172,8 @@ try:
 
     # The player's choices in the File menu read as check boxes, not checked at first; toggled
     # through the bus, the item is heard checked, and cleared again.
-    for name in ("Sleep While I'm Away", "Start With My Session", "Keep Rex Above Other Windows"):
+    for name in ("Sleep While I'm Away", "Start With My Session", "Keep Rex Above Other Windows",
+                 "Show Rex In The Panel"):
         choice = find(pet, pyatspi.ROLE_CHECK_BOX, name)
         if choice is None:
             faults.append(f"the choice {name!r} is not a check box on the bus")

@@ -212,7 +212,8 @@ private slots:
         const QList<std::pair<const char *, QString>> choices{
             {"mnuSleepAway", QStringLiteral("Sleep While I'm Away")},
             {"mnuStartSession", QStringLiteral("Start With My Session")},
-            {"mnuKeepAbove", QStringLiteral("Keep Rex Above Other Windows")}};
+            {"mnuKeepAbove", QStringLiteral("Keep Rex Above Other Windows")},
+            {"mnuShowInPanel", QStringLiteral("Show Rex In The Panel")}};
         for (const auto &[name, caption] : choices) {
             QAccessibleInterface *choice = item(name);
             QVERIFY2(choice, name);

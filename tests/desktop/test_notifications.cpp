@@ -40,25 +40,30 @@ private slots:
     {
         DesktopNotifications notifications(gameBus());
         QStringList activated;
-        notifications.notify(feedText, QStringLiteral("Rex <3"),
+        notifications.notify(feedText, QStringLiteral("Rex <3"), Alerts::Urgency::Normal,
                              [&] { activated.append(QStringLiteral("feed")); });
         QTRY_COMPARE(service().standing.size(), 1);
         QCOMPARE(service().standing[1].body, QStringLiteral("Rex &lt;3"));
         QVERIFY(service().standing[1].actions.contains(QStringLiteral("default")));
-        notifications.notify(playText, QStringLiteral("Rex"),
+        notifications.notify(playText, QStringLiteral("Rex"), Alerts::Urgency::Critical,
                              [&] { activated.append(QStringLiteral("play")); });
         QTRY_COMPARE(service().calls.size(), 2);
         QCOMPARE(service().calls, QStringList({QStringLiteral("Notify 0 ") + feedText,
                                                QStringLiteral("Notify 1 ") + playText}));
         QCOMPARE(service().standing.keys(), QList<uint>{1});
         QCOMPARE(service().standing[1].summary, playText);
+        // A critical one asks to stay until it is answered; the first left it to the server.
+        QCOMPARE(service().standing[1].hints.value(QStringLiteral("urgency")), QVariant(2));
+        QCOMPARE(service().standing[1].expireTimeout, 0);
+        QCOMPARE(service().firstHints.contains(QStringLiteral("urgency")), false);
+        QCOMPARE(service().firstExpireTimeout, -1);
 
         service().click(7); // someone else's notification
         service().click(1);
         service().click(1);
         QTRY_COMPARE(activated, QStringList{QStringLiteral("play")});
 
-        notifications.notify(feedText, QString(), [] {});
+        notifications.notify(feedText, QString(), Alerts::Urgency::Normal, [] {});
         QTRY_COMPARE(service().calls.size(), 3);
         QCOMPARE(service().calls.last(), QStringLiteral("Notify 0 ") + feedText);
         QTRY_COMPARE(service().standing.keys(), QList<uint>{2});
@@ -82,7 +87,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, waitForId);
         auto notifications = std::make_unique<DesktopNotifications>(gameBus());
-        notifications->notify(feedText, QStringLiteral("Rex"), [] {});
+        notifications->notify(feedText, QStringLiteral("Rex"), Alerts::Urgency::Normal, [] {});
         if (waitForId)
             QTRY_COMPARE(service().standing.size(), 1);
 
@@ -90,7 +95,7 @@ private slots:
             notifications->withdraw();
             QTRY_VERIFY(service().calls.contains(QStringLiteral("CloseNotification 1")));
         } else if (how == QStringLiteral("replace")) {
-            notifications->notify(playText, QString(), [] {});
+            notifications->notify(playText, QString(), Alerts::Urgency::Normal, [] {});
             QTRY_COMPARE(service().calls.size(), 2);
             QCOMPARE(service().calls[1], QStringLiteral("Notify 1 ") + playText);
             QCOMPARE(service().standing.size(), 1);
@@ -130,7 +135,7 @@ private slots:
         });
         DesktopNotifications notifications(gameBus());
         QStringList inCallback;
-        notifications.notify(feedText, QStringLiteral("Rex"), [&] {
+        notifications.notify(feedText, QStringLiteral("Rex"), Alerts::Urgency::Normal, [&] {
             inCallback.append(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
         });
         QTRY_COMPARE(service().standing.keys(), QList<uint>{1});
@@ -151,9 +156,9 @@ private slots:
     {
         m_desktop->stopNotifications();
         DesktopNotifications onBus(gameBus());
-        onBus.notify(QStringLiteral("hello"), QString(), [] {});
+        onBus.notify(QStringLiteral("hello"), QString(), Alerts::Urgency::Normal, [] {});
         DesktopNotifications noBus(QDBusConnection(QStringLiteral("not connected")));
-        noBus.notify(QStringLiteral("hello"), QString(), [] {});
+        noBus.notify(QStringLiteral("hello"), QString(), Alerts::Urgency::Normal, [] {});
         noBus.withdraw();
         // The failed call's answer comes back and is dropped without a callback.
         QTRY_VERIFY(onBus.findChildren<QObject *>().isEmpty());

@@ -86,6 +86,41 @@ private slots:
         QCOMPARE(pet.need(), QString());
     }
 
+    // Past the danger mark the pet says so once, as the penalty that passes it is saved, and a
+    // score stored past it is known at the wake; death ends the danger. The rules stay: the
+    // same penalties are charged and the pet dies at the same score.
+    void dangerPastTheMark()
+    {
+        PetFixture t(petRecord({QStringLiteral("intCounter2=250")}));
+        Pet &pet = t.pet();
+        QSignalSpy danger(&pet, &Pet::dangerChanged);
+        pet.wake();
+        pet.setNeed(playText);
+        t.pet().findChild<Timer *>(QStringLiteral("timPlay"))->setEnabled(true);
+        t.clock().advance(38000);
+        QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("254"));
+        QVERIFY(!pet.isInDanger());
+        QCOMPARE(danger.size(), 0);
+        t.clock().advance(38000);
+        QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("258"));
+        QVERIFY(pet.isInDanger());
+        QCOMPARE(danger.size(), 1);
+        QCOMPARE(danger.first().first().toBool(), true);
+
+        t.record().saveCounter(QStringLiteral("intCounter2"), 378);
+        t.clock().advance(38000);
+        QVERIFY(!pet.isAlive());
+        QVERIFY(!pet.isInDanger());
+        QCOMPARE(danger.size(), 2);
+        QCOMPARE(danger.last().first().toBool(), false);
+
+        PetFixture stored(petRecord({QStringLiteral("intCounter2=300")}));
+        QSignalSpy storedDanger(&stored.pet(), &Pet::dangerChanged);
+        QVERIFY(stored.pet().isInDanger());
+        stored.pet().wake();
+        QCOMPARE(storedDanger.size(), 1);
+    }
+
     // Death tells, erases, stops every timer and says so; from then on nothing the pet is
     // asked touches the erased record, and it cannot die twice.
     void deathIsFinal()

@@ -35,7 +35,7 @@ class TestPlayerChoices : public QObject
     Q_OBJECT
 
 private slots:
-    // The three choices follow the File menu's three items and a separator, unchecked until the
+    // The four choices follow the File menu's three items and a separator, unchecked until the
     // player checks them.
     void menuItems()
     {
@@ -47,8 +47,9 @@ private slots:
             texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(texts, QStringList({"Pet Statistics", "Instructions", "Reset Pet", "-",
                                      "Sleep While I'm Away", "Start With My Session",
-                                     "Keep Rex Above Other Windows"}));
-        for (const char *name : {"mnuSleepAway", "mnuStartSession", "mnuKeepAbove"}) {
+                                     "Keep Rex Above Other Windows", "Show Rex In The Panel"}));
+        for (const char *name :
+             {"mnuSleepAway", "mnuStartSession", "mnuKeepAbove", "mnuShowInPanel"}) {
             QVERIFY(item(pet, name)->isCheckable());
             QVERIFY(item(pet, name)->isEnabled());
             QVERIFY(!item(pet, name)->isChecked());
@@ -58,7 +59,7 @@ private slots:
     }
 
     // Checked, each choice is kept outside the pet's record; the record keeps its format, and
-    // a death, a reset and a restart keep both choices.
+    // a death, a reset and a restart keep every choice.
     void choicesOutliveThePet_data()
     {
         QTest::addColumn<QString>("end");
@@ -74,10 +75,11 @@ private slots:
         item(pet, "mnuSleepAway")->trigger();
         item(pet, "mnuStartSession")->trigger();
         item(pet, "mnuKeepAbove")->trigger();
+        item(pet, "mnuShowInPanel")->trigger();
         QVERIFY(autostart().isPresent());
         const QString choicesFile = t.program().choices().filePath();
         QCOMPARE(fileContents(choicesFile),
-                 QByteArray("[Choices]\nKeepAbove=true\nSleepWhileAway=true\n"));
+                 QByteArray("[Choices]\nKeepAbove=true\nShowInPanel=true\nSleepWhileAway=true\n"));
         QVERIFY(!fileContents(t.settingsFile()).contains("Sleep"));
 
         if (end == QStringLiteral("death")) {
@@ -101,24 +103,27 @@ private slots:
         }
         QVERIFY(t.program().choices().isOn(Choices::sleepWhileAway));
         QVERIFY(t.program().choices().isOn(Choices::keepAbove));
+        QVERIFY(t.program().choices().isOn(Choices::showInPanel));
         pet = t.windows().show(QStringLiteral("frmMain"));
         QVERIFY(item(pet, "mnuSleepAway")->isChecked());
         QVERIFY(item(pet, "mnuStartSession")->isChecked());
         QVERIFY(item(pet, "mnuKeepAbove")->isChecked());
+        QVERIFY(item(pet, "mnuShowInPanel")->isChecked());
         QVERIFY(pet->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
 
         item(pet, "mnuSleepAway")->trigger();
         item(pet, "mnuStartSession")->trigger();
         item(pet, "mnuKeepAbove")->trigger();
+        item(pet, "mnuShowInPanel")->trigger();
         QVERIFY(!item(pet, "mnuStartSession")->isChecked());
         QVERIFY(!QFile::exists(autostart().filePath()));
         QCOMPARE(fileContents(choicesFile),
-                 QByteArray("[Choices]\nKeepAbove=false\nSleepWhileAway=false\n"));
+                 QByteArray("[Choices]\nKeepAbove=false\nShowInPanel=false\nSleepWhileAway=false\n"));
     }
 
     // The pet window stays above the others while the choice is on, and changes at once
-    // without being hidden; the item names the pet as the caption does, or the pet when the
-    // name is blank.
+    // without being hidden; the item, and the panel's, names the pet as the caption does, or
+    // the pet when the name is blank.
     void keepAbove_data()
     {
         QTest::addColumn<QString>("name");
@@ -141,6 +146,10 @@ private slots:
         Form *pet = t.windows().show(QStringLiteral("frmMain"));
         QAction *mnuKeepAbove = item(pet, "mnuKeepAbove");
         QCOMPARE(mnuKeepAbove->text(), caption);
+        QCOMPARE(item(pet, "mnuShowInPanel")->text(),
+                 QString(caption)
+                     .replace(QStringLiteral("Keep "), QStringLiteral("Show "))
+                     .replace(QStringLiteral(" Above Other Windows"), QStringLiteral(" In The Panel")));
         QCOMPARE(pet->windowTitle(), QLatin1Char(' ') + name + QStringLiteral(" in Perth"));
 
         for (bool above : {true, false}) {

@@ -118,6 +118,38 @@ private slots:
         QCOMPARE(service().standing.first().body, QStringLiteral("Rex"));
     }
 
+    // Near its death the pet's notification warns and asks to stay until it is answered; before
+    // that it names the pet and leaves its time to the desktop.
+    void nearDeathTheNotificationWarns_data()
+    {
+        QTest::addColumn<QString>("neglect");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("critical");
+        QTest::newRow("at the danger mark") << QStringLiteral("254") << QStringLiteral("Rex") << false;
+        QTest::newRow("past it")
+            << QStringLiteral("255")
+            << QStringLiteral("Rex is close to dying of neglect! Answer its requests in time to "
+                              "save it.")
+            << true;
+    }
+    void nearDeathTheNotificationWarns()
+    {
+        QFETCH(QString, neglect);
+        QFETCH(QString, body);
+        QFETCH(bool, critical);
+        DesktopAlerts desktop;
+        TestProgram t(adoptedPet({QStringLiteral("intCounter2=") + neglect}));
+        t.alerts().desktop = &desktop;
+        t.windows().show(QStringLiteral("frmMain"));
+        QVERIFY(cover());
+        t.clock().advance(feedRequest);
+        QTRY_COMPARE(service().standing.size(), 1);
+        QCOMPARE(service().standing.first().summary, feedText);
+        QCOMPARE(service().standing.first().body, body);
+        QCOMPARE(service().standing.first().hints.contains(QStringLiteral("urgency")), critical);
+        QCOMPARE(service().standing.first().expireTimeout, critical ? 0 : -1);
+    }
+
     // The notification and the attention stand only as long as what they tell: the answer,
     // a later request (in the old one's place, or withdrawn when the player sees it), the
     // pet's death, the pet window's close and the program's end take them away.

@@ -139,6 +139,8 @@ private slots:
                  QStringLiteral(" 's Play Pen"));
         QCOMPARE(pet->findChild<QAction *>(QStringLiteral("mnuKeepAbove"))->text(),
                  QStringLiteral("Keep The Pet Above Other Windows"));
+        QCOMPARE(pet->findChild<QAction *>(QStringLiteral("mnuShowInPanel"))->text(),
+                 QStringLiteral("Show The Pet In The Panel"));
         QCOMPARE(fileContents(t.settingsFile()), adopted);
         QVERIFY(t.alerts().messages.isEmpty());
     }

@@ -35,11 +35,16 @@ public:
         QString summary;
         QString body;
         QStringList actions;
+        QVariantMap hints;
+        int expireTimeout;
     };
     // The notifications on the screen, by id.
     QMap<uint, Shown> standing;
     // "Notify <replaces_id> <summary>" and "CloseNotification <id>", in the order they came.
     QStringList calls;
+    // What the first Notify asked of the notification's life.
+    QVariantMap firstHints;
+    int firstExpireTimeout = 0;
 
     // The player clicks the notification, or lets it go.
     void click(uint id)
@@ -55,11 +60,16 @@ public:
 
 public slots:
     uint Notify(const QString &, uint replacesId, const QString &, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &, int)
+                const QString &body, const QStringList &actions, const QVariantMap &hints,
+                int expireTimeout)
     {
+        if (calls.isEmpty()) {
+            firstHints = hints;
+            firstExpireTimeout = expireTimeout;
+        }
         calls.append(QStringLiteral("Notify %1 %2").arg(replacesId).arg(summary));
         const uint id = standing.contains(replacesId) ? replacesId : ++m_lastId;
-        standing.insert(id, {summary, body, actions});
+        standing.insert(id, {summary, body, actions, hints, expireTimeout});
         return id;
     }
     void CloseNotification(uint id)

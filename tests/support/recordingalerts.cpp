@@ -19,13 +19,13 @@ void RecordingAlerts::message(const QString &text)
     }
 }
 
-void RecordingAlerts::notify(const QString &summary, const QString &body,
+void RecordingAlerts::notify(const QString &summary, const QString &body, Urgency urgency,
                              std::function<void()> onActivated)
 {
-    notifications.append({summary, body, onActivated});
+    notifications.append({summary, body, urgency, onActivated});
     notificationStands = true;
     if (desktop)
-        desktop->notify(summary, body, std::move(onActivated));
+        desktop->notify(summary, body, urgency, std::move(onActivated));
 }
 
 void RecordingAlerts::withdrawNotification()

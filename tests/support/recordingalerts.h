@@ -16,7 +16,7 @@ class RecordingAlerts : public Alerts
 public:
     void message(const QString &text) override;
     void beep() override { ++beeps; }
-    void notify(const QString &summary, const QString &body,
+    void notify(const QString &summary, const QString &body, Urgency urgency,
                 std::function<void()> onActivated) override;
     void withdrawNotification() override;
     void askAttention(QWidget *window) override;
@@ -33,6 +33,7 @@ public:
     struct Notification {
         QString summary;
         QString body;
+        Urgency urgency;
         std::function<void()> activate;
     };
     QList<Notification> notifications;

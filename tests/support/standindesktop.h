@@ -3,14 +3,15 @@
 
 #include "notificationstandin.h"
 #include "sessionstandins.h"
+#include "statusnotifierstandin.h"
 
 #include "desktop/sessionwatch.h"
 
 #include <memory>
 
 // The desktop around the game, of the test's own: a private "system" bus with logind and a
-// private session bus with the screen saver and the notification service, each started as a
-// test needs it. Where dbus-daemon is not installed, isRunning() is false.
+// private session bus with the screen saver, the notification service and the panel, each
+// started as a test needs it. Where dbus-daemon is not installed, isRunning() is false.
 class StandInDesktop
 {
 public:
@@ -20,6 +21,7 @@ public:
     StandInLoginSession loginSession{system.connect(QStringLiteral("logind"))};
     StandInScreenSaver screenSaver;
     std::unique_ptr<NotificationStandIn> notifications;
+    std::unique_ptr<PanelStandIn> panel;
 
     bool isRunning() const { return system.isRunning() && session.isRunning(); }
 
@@ -54,6 +56,17 @@ public:
         notifications.reset();
         session.disconnect(QStringLiteral("notifications"));
     }
+    // The panel: its StatusNotifierWatcher, with a host registered or not yet, and the host
+    // that reads the items listed (panel->items(), panel->item(0)->status(), ->click("Exit")).
+    bool startPanel(bool withHost = true)
+    {
+        if (!isRunning())
+            return false;
+        if (!panel)
+            panel = std::make_unique<PanelStandIn>(session);
+        return panel->startWatcher(withHost);
+    }
+
     // The notification service's own connection, to send what the service would.
     QDBusConnection notificationsBus() { return session.connect(QStringLiteral("notifications")); }
 

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/panelitem.h"
+
+#include "desktop/dbusmenuexporter.h"
+#include "desktop/statusnotifieritem.h"
+#include "desktop/statusnotifierwatch.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTextDocument>
+
+namespace {
+const QString itemPath = QStringLiteral("/StatusNotifierItem");
+const QString menuPath = QStringLiteral("/MenuBar");
+const QString busService = QStringLiteral("org.freedesktop.DBus");
+const QString busPath = QStringLiteral("/org/freedesktop/DBus");
+constexpr uint doNotQueue = 4;
+constexpr uint primaryOwner = 1;
+constexpr uint alreadyOwner = 4;
+int itemsMade = 0;
+
+QDBusMessage busCall(const QString &method, const QString &name)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(busService, busPath, busService, method);
+    call << name;
+    return call;
+}
+} // namespace
+
+struct PanelItem::Private {
+    PanelItem *q;
+    QString id;
+    QPointer<QMenu> menu;
+    QDBusConnection bus;
+    // Numbered within the process, so that several items never ask for one name.
+    QString serviceName = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(++itemsMade);
+    StatusNotifierItem *item;
+    DBusMenuExporter *exporter;
+    StatusNotifierWatch *watch;
+    std::unique_ptr<QSystemTrayIcon> tray;
+
+    bool visible = false;
+    bool objectsRegistered = false;
+    enum class Name { None, Requesting, Owned } name = Name::None;
+    bool listing = false;
+    bool listed = false;
+    // Answers to a registration sent before the item was taken out are stale.
+    int listingRound = 0;
+    // The watcher or the bus turned the item down: the tray icon stands in until news come.
+    bool refused = false;
+    Shown shown = Shown::Nowhere;
+
+    QIcon icon;
+    QIcon attentionIcon;
+    Status status = Status::Active;
+    QString toolTipTitle;
+    QStringList toolTipLines;
+
+    Private(PanelItem *owner, const QString &itemId, QMenu *itemMenu, QDBusConnection itemBus)
+        : q(owner)
+        , id(itemId)
+        , menu(itemMenu)
+        , bus(std::move(itemBus))
+        , item(new StatusNotifierItem(itemId, QDBusObjectPath(menuPath), owner))
+        , exporter(new DBusMenuExporter(itemMenu, owner))
+        , watch(new StatusNotifierWatch(bus, owner))
+    {}
+
+    void reconcile();
+    void putUp();
+    void takeDown();
+    void requestName();
+    void listWithWatcher();
+    void showTray();
+    void updateTray();
+    void updateShown();
+};
+
+void PanelItem::Private::reconcile()
+{
+    if (!visible) {
+        takeDown();
+        tray.reset();
+        updateShown();
+        return;
+    }
+    const auto host = bus.isConnected() ? watch->host() : StatusNotifierWatch::Host::Absent;
+    // Until the watcher has answered, what stands stays.
+    if (host == StatusNotifierWatch::Host::Present && !refused) {
+        putUp();
+        if (listed)
+            tray.reset();
+    } else if (host == StatusNotifierWatch::Host::Absent || refused) {
+        takeDown();
+        showTray();
+    }
+    updateShown();
+}
+
+void PanelItem::Private::putUp()
+{
+    if (!objectsRegistered) {
+        const auto exports = QDBusConnection::ExportScriptableContents;
+        objectsRegistered = bus.registerObject(itemPath, item, exports);
+        if (objectsRegistered && !bus.registerObject(menuPath, exporter, exports)) {
+            bus.unregisterObject(itemPath);
+            objectsRegistered = false;
+        }
+        if (!objectsRegistered) {
+            qWarning("The panel item cannot serve %s: another object holds the path",
+                     qPrintable(itemPath));
+            refused = true;
+            return;
+        }
+    }
+    if (name == Name::None)
+        requestName();
+    else if (name == Name::Owned && !listed && !listing)
+        listWithWatcher();
+}
+
+void PanelItem::Private::takeDown()
+{
+    ++listingRound;
+    listing = false;
+    listed = false;
+    if (objectsRegistered) {
+        bus.unregisterObject(menuPath);
+        bus.unregisterObject(itemPath);
+        objectsRegistered = false;
+    }
+    if (name == Name::Owned) {
+        // The watcher drops the item as the name goes. No answer is awaited: this also runs
+        // as the item ends.
+        bus.send(busCall(QStringLiteral("ReleaseName"), serviceName));
+        name = Name::None;
+    }
+}
+
+void PanelItem::Private::requestName()
+{
+    name = Name::Requesting;
+    QDBusMessage call = busCall(QStringLiteral("RequestName"), serviceName);
+    call << doNotQueue;
+    auto *pending = new QDBusPendingCallWatcher(bus.asyncCall(call), q);
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, q, [this, pending] {
+        pending->deleteLater();
+        const QDBusMessage reply = pending->reply();
+        const uint result =
+            reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                ? reply.arguments().constFirst().toUInt()
+                : 0;
+        if (result == primaryOwner || result == alreadyOwner) {
+            name = Name::Owned;
+        } else {
+            name = Name::None;
+            refused = true;
+        }
+        reconcile();
+    });
+}
+
+void PanelItem::Private::listWithWatcher()
+{
+    listing = true;
+    const int round = ++listingRound;
+    watch->registerItem(serviceName, [this, round](bool accepted) {
+        if (round != listingRound)
+            return;
+        listing = false;
+        listed = accepted;
+        refused = !accepted;
+        reconcile();
+    });
+}
+
+void PanelItem::Private::showTray()
+{
+    if (!tray) {
+        // Qt picks its tray's kind as the first one is made: with no host running, the XEmbed
+        // one. Elsewhere than on X11 there is no XEmbed tray to wait for.
+        if (!QSystemTrayIcon::isSystemTrayAvailable() &&
+            QGuiApplication::platformName() != QStringLiteral("xcb"))
+            return;
+        tray = std::make_unique<QSystemTrayIcon>();
+        tray->setContextMenu(menu);
+        QObject::connect(tray.get(), &QSystemTrayIcon::activated, q,
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             if (reason == QSystemTrayIcon::Trigger)
+                                 emit q->activated();
+                         });
+    }
+    updateTray();
+    tray->show();
+}
+
+void PanelItem::Private::updateTray()
+{
+    if (!tray)
+        return;
+    const bool attention = status == Status::NeedsAttention && !attentionIcon.isNull();
+    tray->setIcon(attention ? attentionIcon : icon);
+    QStringList lines{toolTipTitle};
+    lines += toolTipLines;
+    tray->setToolTip(Qt::convertFromPlainText(lines.join(QLatin1Char('\n'))));
+}
+
+void PanelItem::Private::updateShown()
+{
+    Shown now = Shown::Nowhere;
+    if (visible && listed)
+        now = Shown::StatusNotifierItem;
+    else if (visible && tray && QSystemTrayIcon::isSystemTrayAvailable())
+        now = Shown::XEmbedTray;
+    if (now == shown)
+        return;
+    shown = now;
+    emit q->shownChanged(now);
+}
+
+PanelItem::PanelItem(const QString &id, QMenu *menu, QDBusConnection bus, QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(this, id, menu, std::move(bus)))
+{
+    connect(d->item, &StatusNotifierItem::activateRequested, this, &PanelItem::activated,
+            Qt::QueuedConnection);
+    connect(
+        d->item, &StatusNotifierItem::contextMenuRequested, this,
+        [this](const QPoint &at) {
+            if (d->menu)
+                d->menu->popup(at);
+        },
+        Qt::QueuedConnection);
+    connect(d->watch, &StatusNotifierWatch::watcherChanged, this, [this] {
+        // The new watcher lists nothing of the old one's.
+        ++d->listingRound;
+        d->listing = false;
+        d->listed = false;
+        d->refused = false;
+        d->reconcile();
+    });
+    connect(d->watch, &StatusNotifierWatch::hostChanged, this, [this] {
+        d->refused = false;
+        d->reconcile();
+    });
+}
+
+PanelItem::~PanelItem()
+{
+    d->visible = false;
+    d->takeDown();
+    d->tray.reset();
+}
+
+void PanelItem::setVisible(bool visible)
+{
+    if (visible == d->visible)
+        return;
+    d->visible = visible;
+    d->refused = false;
+    if (visible)
+        d->watch->start();
+    d->reconcile();
+}
+
+bool PanelItem::isVisible() const
+{
+    return d->visible;
+}
+
+PanelItem::Shown PanelItem::shown() const
+{
+    return d->shown;
+}
+
+void PanelItem::setTitle(const QString &title)
+{
+    d->item->setTitle(title);
+}
+
+void PanelItem::setIcon(const QIcon &icon)
+{
+    d->icon = icon;
+    d->item->setIcon(StatusNotifierItem::pixmapsOf(icon));
+    d->updateTray();
+}
+
+void PanelItem::setAttentionIcon(const QIcon &icon)
+{
+    d->attentionIcon = icon;
+    d->item->setAttentionIcon(StatusNotifierItem::pixmapsOf(icon));
+    d->updateTray();
+}
+
+void PanelItem::setToolTip(const QString &title, const QStringList &lines)
+{
+    d->toolTipTitle = title;
+    d->toolTipLines = lines;
+    d->item->setToolTip(StatusNotifierItem::toolTipText(title),
+                        StatusNotifierItem::toolTipText(lines));
+    d->updateTray();
+}
+
+void PanelItem::setStatus(Status status)
+{
+    d->status = status;
+    d->item->setNeedsAttention(status == Status::NeedsAttention);
+    d->updateTray();
+}

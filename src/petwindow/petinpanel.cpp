@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "petwindow/petinpanel.h"
+
+#include "desktop/panelitem.h"
+#include "desktop/windowlayer.h"
+#include "pet/pet.h"
+#include "petwindow/dangerwarning.h"
+#include "petwindow/panelicons.h"
+#include "petwindow/windowsinfront.h"
+#include "widgetkit/displaytext.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace {
+// A tooltip is read at a glance: a longer request is cut.
+constexpr qsizetype longestRequest = 100;
+} // namespace
+
+PetInPanel::PetInPanel(Program &program, Pet &pet, QWidget *petWindow,
+                       const QList<QAction *> &choices)
+    : QObject(petWindow)
+    , m_program(program)
+    , m_pet(pet)
+    , m_petWindow(petWindow)
+    , m_menu(new QMenu(petWindow))
+{
+    m_menu->setObjectName(QStringLiteral("mnuPanel"));
+    m_bringForward = m_menu->addAction(QString());
+    m_bringForward->setObjectName(QStringLiteral("mnuBringForward"));
+    connect(m_bringForward, &QAction::triggered, this, &PetInPanel::bringPetForward);
+    m_menu->addSeparator();
+    m_menu->addActions(choices);
+    m_menu->addSeparator();
+    QAction *exit = m_menu->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &PetInPanel::exitProgram);
+
+    connect(&m_pet, &Pet::needChanged, this, &PetInPanel::showState);
+    connect(&m_pet, &Pet::asleepChanged, this, &PetInPanel::showState);
+    connect(&m_pet, &Pet::dangerChanged, this, &PetInPanel::showState);
+    connect(&m_pet, &Pet::died, this, [this] {
+        m_petGone = true;
+        setShown(m_shown);
+    });
+}
+
+PetInPanel::~PetInPanel() = default;
+
+void PetInPanel::showPet(const QString &caption, const QString &name, const QString &menuName,
+                         const Picture *picture)
+{
+    m_caption = caption.trimmed();
+    m_name = name;
+    m_bringForward->setText(QStringLiteral("Bring %1 Forward").arg(menuName));
+    // An animal the game does not know shows the program's own picture.
+    const Picture shown = picture ? *picture : Picture::Mox3;
+    m_icon = PanelIcons::icon(shown, PanelIcons::Mark::None);
+    m_requestIcon = PanelIcons::icon(shown, PanelIcons::Mark::Request);
+    m_dangerIcon = PanelIcons::icon(shown, PanelIcons::Mark::Danger);
+    showState();
+}
+
+void PetInPanel::setShown(bool shown)
+{
+    m_shown = shown;
+    const bool visible = shown && !m_petGone && m_pet.isAlive();
+    // The session bus is opened only for a player who wants the pet in the panel.
+    if (!m_item) {
+        if (!visible)
+            return;
+        m_item = new PanelItem(QCoreApplication::applicationName(), m_menu,
+                               QDBusConnection::sessionBus(), this);
+        connect(m_item, &PanelItem::activated, this, &PetInPanel::bringPetForward);
+        showState();
+    }
+    m_item->setVisible(visible);
+}
+
+void PetInPanel::showState()
+{
+    if (!m_item)
+        return;
+    const QString &need = m_pet.need();
+    const bool danger = m_pet.isInDanger();
+    QStringList lines{need.isEmpty() ? QStringLiteral("No request")
+                                     : displayText(need, longestRequest)};
+    if (m_pet.isAsleep())
+        lines.append(QStringLiteral("Asleep while you are away"));
+    if (danger)
+        lines.append(dangerWarning(m_name));
+    m_item->setTitle(m_caption);
+    m_item->setIcon(m_icon);
+    m_item->setAttentionIcon(danger ? m_dangerIcon : m_requestIcon);
+    m_item->setToolTip(m_caption, lines);
+    m_item->setStatus(need.isEmpty() ? PanelItem::Status::Active
+                                     : PanelItem::Status::NeedsAttention);
+}
+
+void PetInPanel::bringPetForward()
+{
+    // A message box that waits holds every window: it is what the player must answer first.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front) {
+        const QList<QWidget *> inFront = windowsInPetWindowsPlace(m_petWindow, m_program.windows());
+        if (inFront.isEmpty())
+            return;
+        front = inFront.constFirst();
+    }
+    WindowLayer::bringForward(front);
+}
+
+void PetInPanel::exitProgram()
+{
+    WindowRegistry &windows = m_program.windows();
+    m_program.whenUnwound([&windows] { windows.unloadAll(WindowNames::frmMain); });
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class Pet;
+class PanelItem;
+class Program;
+class QAction;
+class QMenu;
+class QWidget;
+enum class Picture;
+
+// The pet in the desktop's panel while the player wants it there: its picture, the pet
+// window's caption, what it asks (or that it asks nothing), whether it sleeps and whether it
+// is near its death. Its status asks for attention while a request stands. Its menu brings
+// the pet forward, offers the player's choices and ends the program; a click on it brings the
+// pet forward too. It goes at the pet's death.
+class PetInPanel : public QObject
+{
+    Q_OBJECT
+public:
+    // choices: the pet window's choice items, offered in the panel's menu as they are.
+    PetInPanel(Program &program, Pet &pet, QWidget *petWindow, const QList<QAction *> &choices);
+    ~PetInPanel() override;
+
+    // The pet as the pet window shows it. menuName is its name as a menu item takes it.
+    void showPet(const QString &caption, const QString &name, const QString &menuName,
+                 const Picture *picture);
+    // Follows the player's choice; nothing is shown after the pet's death.
+    void setShown(bool shown);
+
+    // Its menu emits aboutToShow before the panel shows it, as the choices need.
+    QMenu *menu() const { return m_menu; }
+
+    void bringPetForward();
+    // Ends the program as closing the pet window does, once no handler waits any more.
+    void exitProgram();
+
+private:
+    void showState();
+
+    Program &m_program;
+    Pet &m_pet;
+    QWidget *m_petWindow;
+    QMenu *m_menu;
+    QAction *m_bringForward;
+    PanelItem *m_item = nullptr;
+    QIcon m_icon;
+    QIcon m_requestIcon;
+    QIcon m_dangerIcon;
+    QString m_caption;
+    QString m_name;
+    bool m_shown = false;
+    bool m_petGone = false;
+};

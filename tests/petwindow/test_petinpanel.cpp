@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "standindesktop.h"
+#include "testprogram.h"
+
+#include "desktop/autostartentry.h"
+#include "petwindow/frmmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+#include <memory>
+
+namespace {
+
+constexpr int tick = 3500;
+constexpr int feedRequest = 70 * tick;
+constexpr int cleanRequest = 380 * tick;
+
+QAction *item(Form *pet, const char *name)
+{
+    return pet->findChild<QAction *>(QLatin1StringView(name));
+}
+
+// The tooltip's text as a host that reads its markup shows it, line by line.
+QStringList shownLines(const StatusNotifierToolTip &toolTip)
+{
+    return QTextDocumentFragment::fromHtml(toolTip.description)
+        .toPlainText()
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList menuTexts(const QList<PanelMenuEntry> &menu)
+{
+    QStringList texts;
+    for (const PanelMenuEntry &entry : menu) {
+        texts.append(entry.separator ? QStringLiteral("-")
+                                     : entry.text() + (entry.checked ? QStringLiteral(" [x]")
+                                                       : entry.checkable ? QStringLiteral(" [ ]")
+                                                                         : QString()));
+    }
+    return texts;
+}
+
+const QString warning =
+    QStringLiteral("Rex is close to dying of neglect! Answer its requests in time to save it.");
+
+} // namespace
+
+// The pet in the panel, read as a panel reads it: a StatusNotifierWatcher and a host of the
+// test's own on a private session bus, which the program takes for the desktop's.
+class TestPetInPanel : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StandInDesktop> m_desktop;
+
+    PanelStandIn &panel() { return *m_desktop->panel; }
+    // The host's reading of the one item the watcher lists, once it has one.
+    PanelItemView *shownItem()
+    {
+        if (panel().items().size() != 1)
+            return nullptr;
+        PanelItemView *view = panel().item(0);
+        return view && !view->properties.isEmpty() && !view->menu.isEmpty() ? view : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_desktop = std::make_unique<StandInDesktop>();
+        if (!m_desktop->isRunning())
+            QSKIP("dbus-daemon is not installed");
+        m_desktop->serveAsSessionBus();
+        QVERIFY(m_desktop->startPanel());
+    }
+
+    // Off until the player turns it on; then it shows the pet, what it asks and how near its
+    // death it is, and goes while the choice is off and at the pet's death.
+    void followsThePet()
+    {
+        // The dirty pen away from the counts that make the pet sick.
+        TestProgram t(
+            adoptedPet({QStringLiteral("intCounter2=245"), QStringLiteral("intCounter3=4")}));
+        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        t.settle();
+        QVERIFY(panel().items().isEmpty());
+
+        item(pet, "mnuShowInPanel")->trigger();
+        QTRY_VERIFY(shownItem());
+        PanelItemView *view = shownItem();
+        QCOMPARE(view->title(), QStringLiteral("Rex in Perth"));
+        QCOMPARE(view->toolTip().title, QStringLiteral("Rex in Perth"));
+        QCOMPARE(view->status(), QStringLiteral("Active"));
+        QCOMPARE(shownLines(view->toolTip()), QStringList{QStringLiteral("No request")});
+        QCOMPARE(menuTexts(view->menu),
+                 QStringList({"Bring Rex Forward", "-", "Sleep While I'm Away [ ]",
+                              "Start With My Session [ ]", "Keep Rex Above Other Windows [ ]",
+                              "Show Rex In The Panel [x]", "-", "Exit"}));
+        QVERIFY(!view->icon().isEmpty());
+        QVERIFY(view->attentionIcon() != view->icon());
+
+        t.clock().advance(feedRequest);
+        QTRY_COMPARE(view->status(), QStringLiteral("NeedsAttention"));
+        QTRY_COMPARE(shownLines(view->toolTip()), QStringList{feedText});
+        const StatusNotifierPixmaps requestIcon = view->attentionIcon();
+        pet->cmdFeed_Click();
+        QTRY_COMPARE(view->status(), QStringLiteral("Active"));
+        QTRY_COMPARE(shownLines(view->toolTip()), QStringList{QStringLiteral("No request")});
+
+        // Two penalties of the clean request take the score past the mark: 245 + 5 + 5.
+        t.clock().advance(cleanRequest - feedRequest + 2 * 17000);
+        QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("255"));
+        QTRY_COMPARE(shownLines(view->toolTip()), QStringList({cleanText, warning}));
+        QTRY_VERIFY(view->attentionIcon() != requestIcon);
+        QCOMPARE(view->status(), QStringLiteral("NeedsAttention"));
+
+        item(pet, "mnuShowInPanel")->trigger();
+        QTRY_VERIFY(panel().items().isEmpty());
+        QVERIFY(!t.program().choices().isOn(Choices::showInPanel));
+        item(pet, "mnuShowInPanel")->trigger();
+        QTRY_VERIFY(shownItem());
+
+        t.record().save(QStringLiteral("intCounter2"), QStringLiteral("380"));
+        t.clock().advance(17000);
+        t.settle();
+        QVERIFY(!t.pet().isAlive());
+        QTRY_VERIFY(panel().items().isEmpty());
+        QVERIFY(t.program().choices().isOn(Choices::showInPanel));
+    }
+
+    // A sleeping pet says so; the menu's choices are read afresh before the panel opens it.
+    void sleepAndChoicesShow()
+    {
+        TestProgram t(adoptedPet());
+        QVERIFY(t.program().choices().set(Choices::showInPanel, true));
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        QTRY_VERIFY(shownItem());
+        PanelItemView *view = shownItem();
+        t.pet().setAsleep(true);
+        QTRY_COMPARE(shownLines(view->toolTip()),
+                     QStringList({QStringLiteral("No request"),
+                                  QStringLiteral("Asleep while you are away")}));
+
+        // The desktop's settings add the entry behind the game's back.
+        QVERIFY(AutostartEntry(QCoreApplication::applicationFilePath()).add());
+        view->aboutToShow();
+        QTRY_VERIFY(menuTexts(view->menu).contains(QStringLiteral("Start With My Session [x]")));
+        QVERIFY(item(pet, "mnuStartSession")->isChecked());
+        QVERIFY(view->click(QStringLiteral("Sleep While I'm Away")));
+        QTRY_VERIFY(t.program().choices().isOn(Choices::sleepWhileAway));
+        QVERIFY(AutostartEntry(QCoreApplication::applicationFilePath()).remove());
+    }
+
+    // A click on the item, or its first entry, brings forward the window the player looks
+    // for: the pet window, or the side window standing in its place.
+    void bringsThePetForward_data()
+    {
+        QTest::addColumn<bool>("viaMenu");
+        QTest::addColumn<bool>("sideWindow");
+        QTest::newRow("click, pet window minimised") << false << false;
+        QTest::newRow("first entry, pet window minimised") << true << false;
+        QTest::newRow("click, help window open") << false << true;
+    }
+    void bringsThePetForward()
+    {
+        QFETCH(bool, viaMenu);
+        QFETCH(bool, sideWindow);
+        TestProgram t(adoptedPet());
+        QVERIFY(t.program().choices().set(Choices::showInPanel, true));
+        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        QWidget *front = pet;
+        if (sideWindow) {
+            pet->intInt_Click();
+            front = t.windows().find(QStringLiteral("frmHelp"));
+        }
+        front->showMinimized();
+        QTRY_VERIFY(shownItem());
+        PanelItemView *view = shownItem();
+        if (viaMenu)
+            QVERIFY(view->click(QStringLiteral("Bring Rex Forward")));
+        else
+            view->activate();
+        QTRY_VERIFY(!front->isMinimized() && front->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), front);
+        QCOMPARE(pet->isVisible(), !sideWindow);
+    }
+
+    // Exit ends the program as the pet window's close box does: the windows unloaded, the pet
+    // kept, the item gone; with the help window in front of the pet too.
+    void exitEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("sideWindow");
+        QTest::newRow("pet window") << false;
+        QTest::newRow("help window in front") << true;
+    }
+    void exitEndsTheProgram()
+    {
+        QFETCH(bool, sideWindow);
+        TestProgram t(adoptedPet());
+        QVERIFY(t.program().choices().set(Choices::showInPanel, true));
+        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        if (sideWindow)
+            pet->intInt_Click();
+        QTRY_VERIFY(shownItem());
+        const QByteArray record = fileContents(t.settingsFile());
+        QVERIFY(shownItem()->click(QStringLiteral("Exit")));
+        QTRY_VERIFY(t.ended());
+        QCOMPARE(t.windows().loadedCount(), 0);
+        QTRY_VERIFY(panel().items().isEmpty());
+        QCOMPARE(fileContents(t.settingsFile()), record);
+        QVERIFY(t.alerts().messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPetInPanel)
+#include "test_petinpanel.moc"
