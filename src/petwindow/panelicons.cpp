@@ -16,8 +16,10 @@ struct MarkLook {
     QColor sign;
 };
 
-const MarkLook requestLook{QColor(0xF6, 0xB4, 0x1A), QColor(0x4A, 0x30, 0x00), QColor(0x2B, 0x1C, 0x00)};
-const MarkLook dangerLook{QColor(0xD7, 0x1F, 0x1F), QColor(0x5C, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF)};
+const MarkLook requestLook{QColor(0xF6, 0xB4, 0x1A), QColor(0x4A, 0x30, 0x00),
+                           QColor(0x2B, 0x1C, 0x00)};
+const MarkLook dangerLook{QColor(0xD7, 0x1F, 0x1F), QColor(0x5C, 0x00, 0x00),
+                          QColor(0xFF, 0xFF, 0xFF)};
 
 // "!" drawn as shapes, so that it needs no font and stays sharp down to 16 pixels: a bar from
 // `top` to `bottom` and a dot below it, as fractions of the mark's height.
@@ -28,8 +30,8 @@ void drawExclamation(QPainter &painter, const QRectF &mark, qreal top, qreal bot
     const qreal x = mark.center().x() - width / 2;
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawRect(QRectF(x, mark.top() + mark.height() * top, width,
-                            mark.height() * (bottom - top)));
+    painter.drawRect(
+        QRectF(x, mark.top() + mark.height() * top, width, mark.height() * (bottom - top)));
     painter.drawRect(QRectF(x, mark.top() + mark.height() * bottom + width * 0.6, width, width));
 }
 

@@ -34,7 +34,7 @@ QStringList menuTexts(const QList<PanelMenuEntry> &menu)
     QStringList texts;
     for (const PanelMenuEntry &entry : menu) {
         texts.append(entry.separator ? QStringLiteral("-")
-                                     : entry.text() + (entry.checked ? QStringLiteral(" [x]")
+                                     : entry.text() + (entry.checked     ? QStringLiteral(" [x]")
                                                        : entry.checkable ? QStringLiteral(" [ ]")
                                                                          : QString()));
     }
