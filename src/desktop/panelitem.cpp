@@ -33,6 +33,8 @@ QDBusMessage busCall(const QString &method, const QString &name)
 } // namespace
 
 struct PanelItem::Private {
+    Q_DISABLE_COPY_MOVE(Private)
+
     PanelItem *q;
     QString id;
     QPointer<QMenu> menu;

@@ -37,7 +37,10 @@ public:
     // Puts the item in the panel, or takes it out. Built hidden.
     void setVisible(bool visible);
     bool isVisible() const;
-    // Where it stands at the moment; Nowhere while hidden or while no panel shows it.
+    // Where it stands at the moment; Nowhere while hidden or while no panel shows it:
+    // StatusNotifierItem once the watcher has listed it, XEmbedTray while Qt's tray icon is up
+    // and an XEmbed tray is there (a tray that starts later takes the icon up without a
+    // shownChanged). One item per bus connection: the protocol puts it at one path.
     Shown shown() const;
 
     void setTitle(const QString &title);
@@ -46,7 +49,9 @@ public:
     void setIcon(const QIcon &icon);
     void setAttentionIcon(const QIcon &icon);
     // Plain text: whatever markup the host reads is escaped by the item. Lines are shown one
-    // below the other under the title.
+    // below the other under the title. On the bus '<', '>' and '&' go as look-alikes (‹ › ＆)
+    // and line breaks inside a line as spaces, the one form KDE and the Pango hosts both
+    // show as written.
     void setToolTip(const QString &title, const QStringList &lines);
     void setStatus(Status status);
 

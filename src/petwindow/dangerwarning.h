@@ -10,6 +10,7 @@
 inline QString dangerWarning(const QString &petName)
 {
     const QString name = displayText(petName).simplified();
-    return QStringLiteral("%1 is close to dying of neglect! Answer its requests in time to save it.")
+    return QStringLiteral(
+               "%1 is close to dying of neglect! Answer its requests in time to save it.")
         .arg(name.isEmpty() ? QStringLiteral("Your pet") : name);
 }

@@ -66,11 +66,12 @@ void RequestNotice::tell(const QString &need)
     m_alerts.notify(need, danger ? dangerWarning(name) : name,
                     danger ? Alerts::Urgency::Critical : Alerts::Urgency::Normal,
                     [petWindow, &windows] {
-        // Only when the pet window is the one window open; otherwise the side or game window
-        // in front brings it back as it closes.
-        if (petWindow && windows.loadedCount() == 1)
-            WindowLayer::bringForward(petWindow);
-    });
+                        // Only when the pet window is the one window open; otherwise the side or
+                        // game window in front brings it back as it closes.
+                        if (petWindow && windows.loadedCount() == 1)
+                            WindowLayer::bringForward(petWindow);
+                    });
+    // A hidden pet window cannot be marked in the taskbar: the window in its place is.
     for (QWidget *window : windowsInPetWindowsPlace(m_petWindow, m_program.windows())) {
         if (window->isActiveWindow() && !window->isMinimized())
             continue;

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
-#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -23,12 +22,11 @@ QAction *item(Form *pet, const char *name)
     return pet->findChild<QAction *>(QLatin1StringView(name));
 }
 
-// The tooltip's text as a host that reads its markup shows it, line by line.
+// The tooltip's text line by line, as hosts show it: it holds no markup, and a line break
+// starts a new line.
 QStringList shownLines(const StatusNotifierToolTip &toolTip)
 {
-    return QTextDocumentFragment::fromHtml(toolTip.description)
-        .toPlainText()
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return toolTip.description.split(QLatin1Char('\n'));
 }
 
 QStringList menuTexts(const QList<PanelMenuEntry> &menu)
@@ -36,7 +34,7 @@ QStringList menuTexts(const QList<PanelMenuEntry> &menu)
     QStringList texts;
     for (const PanelMenuEntry &entry : menu) {
         texts.append(entry.separator ? QStringLiteral("-")
-                                     : entry.text() + (entry.checked ? QStringLiteral(" [x]")
+                                     : entry.text() + (entry.checked     ? QStringLiteral(" [x]")
                                                        : entry.checkable ? QStringLiteral(" [ ]")
                                                                          : QString()));
     }

@@ -117,8 +117,9 @@ private slots:
         item(pet, "mnuShowInPanel")->trigger();
         QVERIFY(!item(pet, "mnuStartSession")->isChecked());
         QVERIFY(!QFile::exists(autostart().filePath()));
-        QCOMPARE(fileContents(choicesFile),
-                 QByteArray("[Choices]\nKeepAbove=false\nShowInPanel=false\nSleepWhileAway=false\n"));
+        QCOMPARE(
+            fileContents(choicesFile),
+            QByteArray("[Choices]\nKeepAbove=false\nShowInPanel=false\nSleepWhileAway=false\n"));
     }
 
     // The pet window stays above the others while the choice is on, and changes at once
@@ -146,10 +147,11 @@ private slots:
         Form *pet = t.windows().show(QStringLiteral("frmMain"));
         QAction *mnuKeepAbove = item(pet, "mnuKeepAbove");
         QCOMPARE(mnuKeepAbove->text(), caption);
-        QCOMPARE(item(pet, "mnuShowInPanel")->text(),
-                 QString(caption)
-                     .replace(QStringLiteral("Keep "), QStringLiteral("Show "))
-                     .replace(QStringLiteral(" Above Other Windows"), QStringLiteral(" In The Panel")));
+        QCOMPARE(
+            item(pet, "mnuShowInPanel")->text(),
+            QString(caption)
+                .replace(QStringLiteral("Keep "), QStringLiteral("Show "))
+                .replace(QStringLiteral(" Above Other Windows"), QStringLiteral(" In The Panel")));
         QCOMPARE(pet->windowTitle(), QLatin1Char(' ') + name + QStringLiteral(" in Perth"));
 
         for (bool above : {true, false}) {

@@ -125,7 +125,8 @@ private slots:
         QTest::addColumn<QString>("neglect");
         QTest::addColumn<QString>("body");
         QTest::addColumn<bool>("critical");
-        QTest::newRow("at the danger mark") << QStringLiteral("254") << QStringLiteral("Rex") << false;
+        QTest::newRow("at the danger mark")
+            << QStringLiteral("254") << QStringLiteral("Rex") << false;
         QTest::newRow("past it")
             << QStringLiteral("255")
             << QStringLiteral("Rex is close to dying of neglect! Answer its requests in time to "
