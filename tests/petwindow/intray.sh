@@ -190,8 +190,10 @@ pick_in_menu() {
 }
 
 # The icon shows the pet's picture: grabbed from the screen, a good share of it differs from
-# the tray's background and it has many colours; and of all the pets' pictures, each fitted
-# into the middle of the icon as an icon is drawn, the pet's own is nearest to it, and near.
+# the tray's background and it has many colours; and of all the pets' pictures, each without
+# its clear margin fitted into the middle of the icon, the pet's own is nearest to it, at most
+# half as far as any other (compared at half the size, so that how the game rounds the
+# picture's size to whole pixels weighs little).
 background=
 measure_background() {
     import -window "$panel" "$work/panel.png"
@@ -200,31 +202,29 @@ measure_background() {
 }
 icon_report=
 icon_shows_pet() {
-    local size width height colours differing nearest best=2 distance picture
+    local size width height side colours differing picture nearest distances
     import -window "$icon" "$work/icon.png" 2>/dev/null || return 1
     size=$(convert "$work/icon.png" -format '%wx%h' info:)
-    width=${size%x*} height=${size#*x}
+    width=${size%x*} height=${size#*x} side=$((width < height ? width : height))
     colours=$(convert "$work/icon.png" -format %k info:)
     convert -size "$size" "xc:$background" "$work/background.png"
     differing=$(compare -metric AE -fuzz 10% "$work/icon.png" "$work/background.png" null: 2>&1 ||
         true)
-    for picture in "$pictures"/*.png; do
+    convert "$work/icon.png" -resize 50% "$work/icon-half.png"
+    distances=$(for picture in "$pictures"/*.png; do
         [[ $picture == *@1x.png ]] && continue
-        convert "$work/background.png" \( "$picture" -resize "$((width < height ? width : height))" \) \
-            -gravity center -composite "$work/reference.png"
-        distance=$(compare -metric RMSE "$work/icon.png" "$work/reference.png" null: 2>&1 |
-            grep -oE '\([0-9.e-]+\)' | tr -d '()' || true)
-        [[ -n $distance ]] || continue
-        if awk -v d="$distance" -v b="$best" 'BEGIN { exit !(d < b) }'; then
-            best=$distance
-            nearest=$(basename "$picture")
-        fi
-    done
+        convert "$work/background.png" \( "$picture" -trim +repage -resize "${side}x$side" \) \
+            -gravity center -composite -resize 50% "$work/reference.png"
+        echo "$(compare -metric RMSE "$work/icon-half.png" "$work/reference.png" null: 2>&1 |
+            grep -oE '\([0-9.e-]+\)' | tr -d '()') $(basename "$picture")"
+    done | sort -g | head -n2)
+    nearest=$(head -n1 <<<"$distances")
     icon_report="size $size, $colours colours, $differing pixels off the background $background,"
-    icon_report+=" nearest picture $nearest at $best"
+    icon_report+=" nearest pictures: $(tr '\n' ' ' <<<"$distances")"
     ((width >= 16 && width <= 64 && height >= 16 && height <= 64)) || return 1
     ((differing * 4 >= width * height && colours >= 16)) || return 1
-    [[ $nearest == lob.png ]] && awk -v b="$best" 'BEGIN { exit !(b < 0.08) }'
+    [[ $nearest == *' lob.png' ]] &&
+        awk '{ d[NR] = $1 } END { exit !(NR == 2 && 2 * d[1] <= d[2]) }' <<<"$distances"
 }
 
 # 1. The tray runs first: the icon is embedded and shows the pet.
