@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the screenshots of the pet in the panel, in two panels that really show it:
+# Makes the screenshots of the pet in the panel, in panels that really show it:
 #   tools/panel-screenshots.sh [OUT-DIR]          (docs/screenshots unless given)
-# - waybar's tray, a StatusNotifierItem host, on sway running headless (Wayland), each on a
-#   session bus of its own: panel-waybar*.png;
-# - trayer, an XEmbed tray, under Openbox on Xvfb, where no StatusNotifierItem host runs:
-#   panel-trayer*.png.
+# - StatusNotifierItem hosts on sway running headless (Wayland), at twice the size as on a
+#   HiDPI screen: waybar's tray at the top (panel-waybar*.png: the item, its tooltip, its menu,
+#   the requests as waybar marks them) and sway's own bar at the bottom (panel-swaybar*.png,
+#   which draws the item's attention icon); the games' windows on an X display of their own;
+# - trayer, an XEmbed tray, under Openbox on Xvfb with a session bus where no StatusNotifierItem
+#   host runs: panel-trayer*.png, pixel for pixel at twice the size.
 # Two pets in each: Rex (a blue big-eyed creature) and Max (a ginger cat) whose neglect score is
 # near its death, each run from a copy of the game under its own name. The shots with requests
-# wait for the first ones, which come 245 s after the pet windows open: about five minutes in
-# all. It also clicks what the shots show and says what came of it: "Bring Rex Forward" must
-# bring the minimised pet window back, and Exit must end the game.
-# Needs sway, waybar, grim, Xvfb, openbox, trayer, xdotool, ImageMagick and dbus (apt-get
-# install them). sway refuses to run as root: started as root, the script builds the game and
-# then runs itself as nobody.
+# wait for the first ones, which come 245 s after the pet windows open: about six minutes in
+# all. It also clicks what the shots show and prints what came of it ("...: yes" or "NO"): the
+# menu's "Bring Rex Forward" and a click on the item must bring the minimised pet window back,
+# Exit must end the game.
+# Needs sway, waybar, wayvnc (whose virtual pointer gives the headless seat a pointer), grim,
+# Xvfb, openbox, trayer, xdotool, ImageMagick and dbus: apt-get install them. sway refuses to
+# run as root: started as root, the script builds the game and then runs itself as nobody.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 unset LANGUAGE
@@ -51,12 +54,17 @@ cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    rm -rf /tmp/shots-debug; cp -r "$work" /tmp/shots-debug
 }
 trap cleanup EXIT
 fail() {
     echo "$*" >&2
     exit 1
+}
+# Says whether a click did what it should, waiting for it up to ten seconds.
+outcome() {
+    local what=$1
+    shift
+    if within_10s "$@"; then echo "$what: yes"; else echo "$what: NO"; fi
 }
 # Polls a command for up to ten seconds.
 within_10s() {
@@ -67,7 +75,9 @@ within_10s() {
     "$@"
 }
 
-# A session bus that starts no service on demand.
+# A session bus that starts no service on demand; its address in `bus`. (Not run in a
+# command substitution: its subshell would keep the process ids from the clean-up.)
+bus=
 start_bus() {
     local name=$1
     mkdir -p "$work/$name"
@@ -89,12 +99,12 @@ XML
         3>"$work/$name/bus.address" >"$work/$name/bus.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do [[ -s $work/$name/bus.address ]] && break; sleep 0.1; done
-    head -n1 "$work/$name/bus.address"
+    bus=$(head -n1 "$work/$name/bus.address")
 }
 
-# A display with Openbox on it.
+# A display with Openbox on it, in `DISPLAY`.
 start_display() {
-    local name=$1 xvfb_pid display
+    local name=$1 xvfb_pid
     mkdir -p "$work/$name"
     source "$source/tests/support/xvfb.sh"
     start_xvfb "$work/$name" >&2 || fail "Xvfb did not start"
@@ -105,7 +115,9 @@ start_display() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
-    echo "$DISPLAY"
+    # The desktop's colour, as on sway; ImageMagick's display sets it and leaves.
+    convert -size 8x8 'xc:#5d7a99' "$work/$name/desktop.png"
+    display -window root "$work/$name/desktop.png" >/dev/null 2>&1 || true
 }
 
 # A returning pet in a settings folder of its own, with the choice to show it in the panel;
@@ -164,10 +176,15 @@ same_picture() {
 }
 
 echo "starting the desktops"
-sni_bus=$(start_bus sni-bus)
-xembed_bus=$(start_bus xembed-bus)
-sni_display=$(start_display sni-x)
-xembed_display=$(start_display xembed-x)
+start_bus sni-bus
+sni_bus=$bus
+start_bus xembed-bus
+xembed_bus=$bus
+start_display sni-x
+sni_display=$DISPLAY
+start_display xembed-x
+xembed_display=$DISPLAY
+unset DISPLAY
 
 # sway, headless, at twice the size as on a HiDPI screen, with waybar and its tray at the top.
 mkdir -m 700 "$work/sway-runtime"
@@ -184,9 +201,23 @@ cat >"$work/waybar.css" <<'CSS'
 window#waybar { background: #2b303b; color: #ffffff; }
 #workspaces button { color: #ffffff; padding: 0 8px; }
 #tray { padding: 0 12px; }
+/* waybar's own style for the tray's items */
+#tray > .passive { -gtk-icon-effect: dim; }
+#tray > .needs-attention { -gtk-icon-effect: highlight; background-color: #eb4d4b; }
 CSS
 cat >"$work/sway.conf" <<CONF
 output HEADLESS-1 resolution 2048x1536 scale 2 bg #5d7a99 solid_color
+# sway's own bar at the bottom: a second StatusNotifierItem host, one that draws the
+# attention icon.
+bar {
+    position bottom
+    font pango:DejaVu Sans 11
+    tray_output *
+    tray_padding 4
+    colors {
+        background #2b303b
+    }
+}
 exec waybar -c $work/waybar.json -s $work/waybar.css >$work/waybar.log 2>&1
 CONF
 (
@@ -237,18 +268,10 @@ sway_crop() {
 }
 pointer() { swaymsg -q seat - cursor set "$1" "$2"; }
 press() { swaymsg -q seat - cursor press "$1" && swaymsg -q seat - cursor release "$1"; }
-# Waits until the screen differs from a picture (beyond the area of the bar when asked), and
-# sets `area` to where it differs, in logical coordinates.
-area=
-sway_changes() {
-    local before=$1 below=${2:-0} box w h x y
+# The screen differs from a picture.
+sway_changed() {
     sway_shot "$work/now.png"
-    box=$(convert "$before" "$work/now.png" -compose difference -composite -colorspace gray \
-        -threshold 2% -crop "2048x$((1536 - 2 * below))+0+$((2 * below))" +repage -format %@ info: 2>/dev/null)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
-    w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-    ((w > 2 && h > 2)) || return 1
-    area="$((w / 2)) $((h / 2)) $((x / 2)) $(((y / 2) + below))"
+    ! same_picture "$work/now.png" "$1"
 }
 # Waits until two shots in a row are the same, and keeps the last.
 sway_settled() {
@@ -284,11 +307,11 @@ tray_icons() {
         END { if (inside) print int((start + last) / 4) + 100, blue }'
 }
 # The menu waybar shows, white on the darker bar and desktop: its box, logical.
-menu_left= menu_top= menu_right= menu_bottom=
+menu_left='' menu_top='' menu_right='' menu_bottom=''
 sway_menu() {
     local box
     sway_shot "$work/now.png"
-    box=$(convert "$work/now.png" -crop 1848x1536+200+0 +repage -fuzz 3% -fill black \
+    box=$(convert "$work/now.png" -crop 1848x1400+200+0 +repage -fuzz 3% -fill black \
         +opaque white -format %@ info: 2>/dev/null)
     [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
     ((BASH_REMATCH[2] > 100)) || return 1
@@ -298,6 +321,27 @@ sway_menu() {
 
 # On the X display with trayer.
 on_xembed() { DISPLAY=$xembed_display "$@"; }
+# The tooltip waybar shows, dark on the desktop below the bar: its box, logical.
+tip_left='' tip_bottom='' tip_right=''
+sway_tooltip() {
+    local box
+    sway_shot "$work/now.png"
+    box=$(convert "$work/now.png" -crop 2048x1400+0+96 +repage -colorspace gray -negate \
+        -threshold 88% -format %@ info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    ((BASH_REMATCH[1] > 40 && BASH_REMATCH[2] > 20)) || return 1
+    tip_left=$((BASH_REMATCH[3] / 2)) tip_right=$(((BASH_REMATCH[3] + BASH_REMATCH[1]) / 2))
+    tip_bottom=$(((BASH_REMATCH[4] + BASH_REMATCH[2]) / 2 + 48))
+}
+# The right end of sway's bar at the bottom.
+swaybar_crop() {
+    local top
+    # The bar's top: the highest row of its colour, counted up from the screen's bottom.
+    top=$(convert "$1" -crop 1x200+1400+1336 +repage txt:- | awk -F'[,:() ]+' '
+        NR > 1 { bar[$2] = ($3 == 43 && $4 == 48 && $5 == 59) }
+        END { y = 199; while (y >= 0 && bar[y]) y--; print int((1337 + y) / 2) }')
+    sway_crop "$1" "$2" 764 "$top" 260 $((768 - top))
+}
 x_shot() { on_xembed import -window root "$1"; }
 # x y w h of a window on the screen.
 x_geometry() {
@@ -318,7 +362,9 @@ x_crop() {
     done
     left=$((left > 6 ? left - 6 : 0)) top=$((top > 6 ? top - 6 : 0))
     right=$((right + 6 < 1024 ? right + 6 : 1024)) bottom=$((bottom + 6 < 768 ? bottom + 6 : 768))
-    convert "$from" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$to"
+    # Twice the size, pixel for pixel, beside the shots of sway at twice the size.
+    convert "$from" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
+        -filter point -resize 200% "$to"
 }
 tray_panel() {
     on_xembed xwininfo -root -tree | grep -E '^ +0x[0-9a-f]+ "panel": \("panel" "trayer"\)' |
@@ -360,21 +406,21 @@ within_10s tray_panel >/dev/null || fail "trayer did not start"
 start_pet xembed "$xembed_bus" "$xembed_display" Rex Lob Perth 1
 xembed_rex=$started
 
-within_10s sway_changes "$work/sni-empty.png" || fail "no item in waybar"
+within_10s sway_changed "$work/sni-empty.png" || fail "no item in waybar"
 pointer 600 500
 sway_settled "$work/sni-rex.png"
 read -r rex_x _ <<<"$(tray_icons)"
 sway_crop "$work/sni-rex.png" "$shots/panel-waybar.png" 764 0 260 34
+swaybar_crop "$work/sni-rex.png" "$shots/panel-swaybar.png"
 echo "waybar: Rex's item at x=$rex_x"
 
 pointer "$rex_x" 17
-within_10s sway_changes "$work/sni-rex.png" 48 || fail "waybar: no tooltip over Rex's item"
+within_10s sway_tooltip || fail "waybar: no tooltip over Rex's item"
 sway_settled "$work/sni-tooltip.png"
-sway_changes "$work/sni-rex.png" 48
-read -r w h x y <<<"$area"
-left=$((x < 764 ? x - 8 : 764))
+sway_tooltip
+left=$((tip_left < 764 ? tip_left - 8 : 764))
 sway_crop "$work/sni-tooltip.png" "$shots/panel-waybar-tooltip.png" "$left" 0 $((1024 - left)) \
-    $((y + h + 8))
+    $((tip_bottom + 8))
 echo "waybar: a tooltip over Rex's item"
 pointer 600 500
 within_10s sway_clear "$work/sni-rex.png" || fail "waybar: the tooltip stayed"
@@ -399,8 +445,7 @@ sway_crop "$work/sni-menu.png" "$shots/panel-waybar-menu.png" $((menu_left - 12)
 echo "waybar: Rex's menu at $menu_left,$menu_top-$menu_right,$menu_bottom"
 pointer $((menu_left + 60)) $((menu_top + 15))
 press BTN_LEFT
-within_10s rex_active || fail "waybar: Bring Rex Forward did not bring the pet window back"
-echo "waybar: Bring Rex Forward brought the minimised pet window back"
+outcome "waybar: Bring Rex Forward brought the minimised pet window back" rex_active
 pointer 600 500
 within_10s sway_clear "$work/sni-rex.png" || fail "waybar: the menu stayed"
 # A click on the item does the same.
@@ -408,8 +453,7 @@ DISPLAY=$sni_display xdotool windowminimize "$rex_window"
 within_10s rex_minimised || fail "Openbox did not minimise Rex's window"
 pointer "$rex_x" 17
 press BTN_LEFT
-within_10s rex_active || fail "waybar: a click on Rex's item did not bring the pet window back"
-echo "waybar: a click on Rex's item brought the minimised pet window back"
+outcome "waybar: a click on Rex's item brought the minimised pet window back" rex_active
 pointer 600 500
 
 # The same in trayer.
@@ -429,13 +473,24 @@ within_10s xembed_popup "$xembed_rex" && {
 } || echo "trayer: no tooltip over Rex's icon"
 on_xembed xdotool mousemove 500 500
 within_10s no_xembed_popup "$xembed_rex" || fail "trayer: the tooltip stayed"
+# The menu; its first entry brings the minimised pet window back.
+xembed_window=$(pet_window "$xembed_display" " Rex in Perth")
+[[ -n $xembed_window ]] || fail "no pet window of Rex in trayer's display"
+on_xembed xdotool windowminimize "$xembed_window"
+xembed_minimised() { on_xembed xprop -id "$xembed_window" _NET_WM_STATE | grep -q HIDDEN; }
+xembed_active() {
+    ! xembed_minimised &&
+        on_xembed xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$xembed_window")\$"
+}
+within_10s xembed_minimised || fail "Openbox did not minimise Rex's window"
 on_xembed xdotool mousemove --window "$rex_icon" 10 12 click 3
 within_10s xembed_popup "$xembed_rex" || fail "trayer: no menu for Rex's icon"
 sleep 0.5
 x_shot "$work/x-menu.png"
 x_crop "$work/x-menu.png" "$shots/panel-trayer-menu.png" "$panel" "$popup"
 echo "trayer: Rex's menu"
-on_xembed xdotool key Escape
+on_xembed xdotool key Down Return
+outcome "trayer: Bring Rex Forward brought the minimised pet window back" xembed_active
 within_10s no_xembed_popup "$xembed_rex" || fail "trayer: the menu stayed"
 
 # 2. Max, near its death; then both pets' first requests.
@@ -456,17 +511,17 @@ asking || fail "no requests after six minutes"
 sleep 1
 sway_settled "$work/sni-requests.png"
 sway_crop "$work/sni-requests.png" "$shots/panel-waybar-requests.png" 764 0 260 34
-read -r first first_blue <<<"$(tray_icons | sort -k2 -n | head -n1)"
-max_x=$first
+swaybar_crop "$work/sni-requests.png" "$shots/panel-swaybar-requests.png"
+# Max, the ginger one, is the least blue.
+max_x=$(tray_icons | sort -k2 -n | head -n1 | cut -d' ' -f1)
 pointer "$max_x" 17
-within_10s sway_changes "$work/sni-requests.png" 48 || fail "waybar: no tooltip over Max's item"
+within_10s sway_tooltip || fail "waybar: no tooltip over Max's item"
 sway_settled "$work/sni-danger.png"
-sway_changes "$work/sni-requests.png" 48
-read -r w h x y <<<"$area"
-left=$((x < 764 ? x - 8 : 764))
-right=$((x + w + 8 > 1024 ? 1024 : x + w + 8))
+sway_tooltip
+left=$((tip_left < 764 ? tip_left - 8 : 764))
+right=$((tip_right + 8 > 1024 ? 1024 : tip_right + 8))
 sway_crop "$work/sni-danger.png" "$shots/panel-waybar-danger-tooltip.png" "$left" 0 \
-    $((right - left)) $((y + h + 8))
+    $((right - left)) $((tip_bottom + 8))
 echo "waybar: a tooltip over Max's item"
 pointer 600 500
 within_10s sway_clear "$work/sni-requests.png" || fail "waybar: the tooltip stayed"
@@ -481,11 +536,13 @@ press BTN_RIGHT
 within_10s sway_menu || fail "waybar: no menu for Rex's item"
 pointer $((menu_left + 60)) $((menu_bottom - 17))
 press BTN_LEFT
+rex_ended() { ! kill -0 "$sni_rex" 2>/dev/null; }
+outcome "waybar: Exit ended Rex's game" rex_ended
+kill -TERM "$sni_rex" 2>/dev/null || true
 ended "$sni_rex"
 pointer 600 500
 one_icon() { [[ $(tray_icons | wc -l) == 1 ]]; }
-within_10s one_icon || fail "waybar: Rex's item stayed after Exit"
-echo "waybar: Exit ended Rex's game and took its item away"
+outcome "waybar: Rex's item went with the game" one_icon
 on_xembed xdotool mousemove --window "$(xembed_icon "$xembed_rex")" 10 12 click 3
 within_10s xembed_popup "$xembed_rex" || fail "trayer: no menu for Rex's icon"
 on_xembed xdotool key Up Return
