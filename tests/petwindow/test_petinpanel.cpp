@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "boxscript.h"
 #include "standindesktop.h"
 #include "testprogram.h"
 
@@ -209,6 +210,35 @@ private slots:
         QTRY_VERIFY(panel().items().isEmpty());
         QCOMPARE(fileContents(t.settingsFile()), record);
         QVERIFY(t.alerts().messages.isEmpty());
+    }
+
+    // Exit chosen while a message box of the game waits in its own event loop, its handler
+    // still on the stack: the program ends once the box is answered, never under it.
+    void exitUnderAnOpenBox()
+    {
+        TestProgram t(adoptedPet());
+        t.alerts().realBoxes = true;
+        QVERIFY(t.program().choices().set(Choices::showInPanel, true));
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        QTRY_VERIFY(shownItem());
+        QPointer<QWidget> clicked = pet->findChild<QWidget *>(QStringLiteral("cmdClean"));
+
+        BoxScript script;
+        script.expect(QStringLiteral("I dont need to be cleaned."), [&] {
+            QTRY_VERIFY(shownItem()->click(QStringLiteral("Exit")));
+            QTRY_VERIFY(shownItem()->answered.contains(QStringLiteral("Event")));
+            t.settle();
+            QVERIFY(!t.ended());
+        });
+        QTest::mouseClick(clicked, Qt::LeftButton);
+
+        QVERIFY(script.done());
+        QCOMPARE(script.unexpected(), QStringList());
+        QVERIFY(clicked);
+        t.settle();
+        QVERIFY(t.ended());
+        QVERIFY(!clicked);
+        QTRY_VERIFY(panel().items().isEmpty());
     }
 };
 
