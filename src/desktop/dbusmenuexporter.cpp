@@ -242,8 +242,8 @@ uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QString
     return m_revision;
 }
 
-DBusMenuItemList DBusMenuExporter::GetGroupProperties(const QList<int> &ids,
-                                                      const QStringList &propertyNames)
+QList<DBusMenuItem> DBusMenuExporter::GetGroupProperties(const QList<int> &ids,
+                                                         const QStringList &propertyNames)
 {
     DBusMenuItemList items;
     for (int id : ids) {
@@ -274,7 +274,7 @@ void DBusMenuExporter::Event(int id, const QString &eventId, const QDBusVariant 
         sendErrorReply(errorName, QStringLiteral("No menu entry %1").arg(id));
 }
 
-QList<int> DBusMenuExporter::EventGroup(const DBusMenuEventList &events)
+QList<int> DBusMenuExporter::EventGroup(const QList<DBusMenuEvent> &events)
 {
     QList<int> unknown;
     for (const DBusMenuEvent &event : events) {

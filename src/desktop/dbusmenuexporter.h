@@ -77,15 +77,17 @@ public:
     QStringList iconThemePath() const { return {}; }
     uint revision() const { return m_revision; }
 
+    // The slots' types are spelled out: Qt D-Bus finds a slot's types by the names written in
+    // its signature and leaves out, unexported, a slot whose type it knows by another name.
 public slots:
     Q_SCRIPTABLE uint GetLayout(int parentId, int recursionDepth, const QStringList &propertyNames,
                                 DBusMenuLayoutItem &layout);
-    Q_SCRIPTABLE DBusMenuItemList GetGroupProperties(const QList<int> &ids,
-                                                     const QStringList &propertyNames);
+    Q_SCRIPTABLE QList<DBusMenuItem> GetGroupProperties(const QList<int> &ids,
+                                                        const QStringList &propertyNames);
     Q_SCRIPTABLE QDBusVariant GetProperty(int id, const QString &name);
     Q_SCRIPTABLE void Event(int id, const QString &eventId, const QDBusVariant &data,
                             uint timestamp);
-    Q_SCRIPTABLE QList<int> EventGroup(const DBusMenuEventList &events);
+    Q_SCRIPTABLE QList<int> EventGroup(const QList<DBusMenuEvent> &events);
     Q_SCRIPTABLE bool AboutToShow(int id);
     Q_SCRIPTABLE QList<int> AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors);
 

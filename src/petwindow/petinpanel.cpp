@@ -92,9 +92,12 @@ void PetInPanel::showState()
         lines.append(QStringLiteral("Asleep while you are away"));
     if (danger)
         lines.append(dangerWarning(m_name));
+    const QIcon &marked = danger ? m_dangerIcon : m_requestIcon;
     m_item->setTitle(m_caption);
-    m_item->setIcon(m_icon);
-    m_item->setAttentionIcon(danger ? m_dangerIcon : m_requestIcon);
+    // Also the plain icon takes the mark while a request stands: some hosts (waybar) never
+    // draw the attention icon.
+    m_item->setIcon(need.isEmpty() ? m_icon : marked);
+    m_item->setAttentionIcon(marked);
     m_item->setToolTip(m_caption, lines);
     m_item->setStatus(need.isEmpty() ? PanelItem::Status::Active
                                      : PanelItem::Status::NeedsAttention);

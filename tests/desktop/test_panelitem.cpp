@@ -328,21 +328,64 @@ private slots:
         QCOMPARE(view->menu.last().id, ids.last());
     }
 
+    // Every method of both protocols is on the bus: Qt D-Bus leaves a slot out, unannounced,
+    // when it does not know one of its types by the name written.
+    void everyMethodServed_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("methods");
+        QTest::newRow("item") << QStringLiteral("/StatusNotifierItem")
+                              << QStringList{"Activate", "SecondaryActivate", "ContextMenu",
+                                             "Scroll"};
+        QTest::newRow("menu") << QStringLiteral("/MenuBar")
+                              << QStringList{"GetLayout",       "GetGroupProperties", "GetProperty",
+                                             "Event",           "EventGroup",         "AboutToShow",
+                                             "AboutToShowGroup"};
+    }
+    void everyMethodServed()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, methods);
+        QVERIFY(m_desktop->startPanel());
+        auto [item, view] = shownItem();
+        QVERIFY(view);
+        const QDBusMessage reply =
+            m_desktop->session.connect(QStringLiteral("introspector"))
+                .call(QDBusMessage::createMethodCall(
+                          view->service(), path,
+                          QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                          QStringLiteral("Introspect")),
+                      QDBus::BlockWithGui);
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        const QString xml = reply.arguments().value(0).toString();
+        for (const QString &method : methods) {
+            QVERIFY2(xml.contains(QStringLiteral("<method name=\"%1\"").arg(method)),
+                     qPrintable(method));
+        }
+    }
+
     // A click in the panel's menu triggers the entry as a click in the menu would, from the
     // event loop once the panel has its answer, and only an entry that is enabled and shown.
     void clicksFromThePanel_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("triggers");
-        QTest::newRow("an entry") << QStringLiteral("Feed") << true;
-        QTest::newRow("a choice") << QStringLiteral("Sleep While I'm Away") << true;
-        QTest::newRow("disabled") << QStringLiteral("Exit") << false;
-        QTest::newRow("hidden") << QStringLiteral("Hidden") << false;
+        QTest::addColumn<bool>("inAGroup");
+        QTest::newRow("an entry") << QStringLiteral("Feed") << true << false;
+        QTest::newRow("an entry, in a group") << QStringLiteral("Feed") << true << true;
+        QTest::newRow("a choice") << QStringLiteral("Sleep While I'm Away") << true << false;
+        QTest::newRow("a choice, in a group")
+            << QStringLiteral("Sleep While I'm Away") << true << true;
+        QTest::newRow("disabled") << QStringLiteral("Exit") << false << false;
+        QTest::newRow("disabled, in a group") << QStringLiteral("Exit") << false << true;
+        QTest::newRow("hidden") << QStringLiteral("Hidden") << false << false;
     }
     void clicksFromThePanel()
     {
         QFETCH(QString, text);
         QFETCH(bool, triggers);
+        QFETCH(bool, inAGroup);
+        const QString method = inAGroup ? QStringLiteral("EventGroup") : QStringLiteral("Event");
         QVERIFY(m_desktop->startPanel());
         auto [item, view] = shownItem();
         QVERIFY(view);
@@ -353,15 +396,15 @@ private slots:
         for (QAction *action : m_menu->actions()) {
             connect(action, &QAction::triggered, this, [&, action] {
                 triggered.append(action->text());
-                answeredFirst = QTest::qWaitFor(
-                    [&] { return view->answered.contains(QStringLiteral("Event")); });
+                answeredFirst = QTest::qWaitFor([&] { return view->answered.contains(method); });
             });
         }
         connect(m_menu.get(), &QMenu::triggered, this,
                 [&](QAction *action) { fromMenu.append(action->text()); });
 
-        QVERIFY(view->click(text));
-        QTRY_VERIFY(view->answered.contains(QStringLiteral("Event")));
+        QVERIFY(view->click(text,
+                            inAGroup ? PanelItemView::Send::InAGroup : PanelItemView::Send::Alone));
+        QTRY_VERIFY(view->answered.contains(method));
         QCoreApplication::processEvents();
         QStringList expected;
         for (QAction *action : m_menu->actions()) {

@@ -104,9 +104,11 @@ private slots:
         QTRY_COMPARE(view->status(), QStringLiteral("NeedsAttention"));
         QTRY_COMPARE(shownLines(view->toolTip()), QStringList{feedText});
         const StatusNotifierPixmaps requestIcon = view->attentionIcon();
+        QTRY_COMPARE(view->icon(), requestIcon);
         pet->cmdFeed_Click();
         QTRY_COMPARE(view->status(), QStringLiteral("Active"));
         QTRY_COMPARE(shownLines(view->toolTip()), QStringList{QStringLiteral("No request")});
+        QTRY_VERIFY(view->icon() != requestIcon);
 
         // Two penalties of the clean request take the score past the mark: 245 + 5 + 5.
         t.clock().advance(cleanRequest - feedRequest + 2 * 17000);

@@ -187,14 +187,22 @@ public:
     QStringList answered;
     QList<bool> aboutToShowAnswers;
 
-    // The player clicks the entry that reads `text` (at any depth), or the item itself.
-    bool click(const QString &text)
+    // The player clicks the entry that reads `text` (at any depth). A panel sends the click
+    // alone (Event) or, as libdbusmenu does, in a group (EventGroup).
+    enum class Send { Alone, InAGroup };
+    bool click(const QString &text, Send send = Send::Alone)
     {
         const PanelMenuEntry *entry = find(menu, text);
         if (!entry)
             return false;
-        callMenu(QStringLiteral("Event"),
-                 {entry->id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+        const DBusMenuEvent event{entry->id, QStringLiteral("clicked"), QDBusVariant(0), 0u};
+        if (send == Send::InAGroup) {
+            callMenu(QStringLiteral("EventGroup"),
+                     {QVariant::fromValue(QList<DBusMenuEvent>{event})});
+        } else {
+            callMenu(QStringLiteral("Event"),
+                     {event.id, event.eventId, QVariant::fromValue(event.data), event.timestamp});
+        }
         return true;
     }
     // The panel is about to open the menu.
