@@ -45,7 +45,7 @@ struct PanelItem::Private {
                               .arg(++itemsMade);
     StatusNotifierItem *item;
     DBusMenuExporter *exporter;
-    StatusNotifierWatch *watch;
+    StatusNotifierWatch *watcher;
     std::unique_ptr<QSystemTrayIcon> tray;
 
     bool visible = false;
@@ -72,7 +72,7 @@ struct PanelItem::Private {
         , bus(std::move(itemBus))
         , item(new StatusNotifierItem(itemId, QDBusObjectPath(menuPath), owner))
         , exporter(new DBusMenuExporter(itemMenu, owner))
-        , watch(new StatusNotifierWatch(bus, owner))
+        , watcher(new StatusNotifierWatch(bus, owner))
     {}
 
     void reconcile();
@@ -93,7 +93,7 @@ void PanelItem::Private::reconcile()
         updateShown();
         return;
     }
-    const auto host = bus.isConnected() ? watch->host() : StatusNotifierWatch::Host::Absent;
+    const auto host = bus.isConnected() ? watcher->host() : StatusNotifierWatch::Host::Absent;
     // Until the watcher has answered, what stands stays.
     if (host == StatusNotifierWatch::Host::Present && !refused) {
         putUp();
@@ -173,7 +173,7 @@ void PanelItem::Private::listWithWatcher()
 {
     listing = true;
     const int round = ++listingRound;
-    watch->registerItem(serviceName, [this, round](bool accepted) {
+    watcher->registerItem(serviceName, [this, round](bool accepted) {
         if (round != listingRound)
             return;
         listing = false;
@@ -240,7 +240,7 @@ PanelItem::PanelItem(const QString &id, QMenu *menu, QDBusConnection bus, QObjec
                 d->menu->popup(at);
         },
         Qt::QueuedConnection);
-    connect(d->watch, &StatusNotifierWatch::watcherChanged, this, [this] {
+    connect(d->watcher, &StatusNotifierWatch::watcherChanged, this, [this] {
         // The new watcher lists nothing of the old one's.
         ++d->listingRound;
         d->listing = false;
@@ -248,7 +248,7 @@ PanelItem::PanelItem(const QString &id, QMenu *menu, QDBusConnection bus, QObjec
         d->refused = false;
         d->reconcile();
     });
-    connect(d->watch, &StatusNotifierWatch::hostChanged, this, [this] {
+    connect(d->watcher, &StatusNotifierWatch::hostChanged, this, [this] {
         d->refused = false;
         d->reconcile();
     });
@@ -268,7 +268,7 @@ void PanelItem::setVisible(bool visible)
     d->visible = visible;
     d->refused = false;
     if (visible)
-        d->watch->start();
+        d->watcher->start();
     d->reconcile();
 }
 
