@@ -42,10 +42,7 @@ PetInPanel::PetInPanel(Program &program, Pet &pet, QWidget *petWindow,
     connect(&m_pet, &Pet::needChanged, this, &PetInPanel::showState);
     connect(&m_pet, &Pet::asleepChanged, this, &PetInPanel::showState);
     connect(&m_pet, &Pet::dangerChanged, this, &PetInPanel::showState);
-    connect(&m_pet, &Pet::died, this, [this] {
-        m_petGone = true;
-        setShown(m_shown);
-    });
+    connect(&m_pet, &Pet::died, this, [this] { setShown(m_shown); });
 }
 
 PetInPanel::~PetInPanel() = default;
@@ -67,7 +64,7 @@ void PetInPanel::showPet(const QString &caption, const QString &name, const QStr
 void PetInPanel::setShown(bool shown)
 {
     m_shown = shown;
-    const bool visible = shown && !m_petGone && m_pet.isAlive();
+    const bool visible = shown && m_pet.isAlive();
     // The session bus is opened only for a player who wants the pet in the panel.
     if (!m_item) {
         if (!visible)

@@ -55,5 +55,4 @@ private:
     QString m_caption;
     QString m_name;
     bool m_shown = false;
-    bool m_petGone = false;
 };

@@ -28,14 +28,6 @@ QStringList labels(const QList<PanelMenuEntry> &entries)
     return read;
 }
 
-const PanelMenuEntry *entry(const QList<PanelMenuEntry> &entries, const QString &text)
-{
-    for (const PanelMenuEntry &e : entries) {
-        if (!e.separator && e.text() == text)
-            return &e;
-    }
-    return nullptr;
-}
 } // namespace
 
 class TestPanelItem : public QObject
@@ -324,7 +316,7 @@ private slots:
         QVERIFY(!view->menu.at(2).checked);
 
         m_exit->setText(QStringLiteral("&Quit"));
-        QTRY_VERIFY(entry(view->menu, QStringLiteral("Quit")));
+        QTRY_VERIFY(PanelItemView::entry(view->menu, QStringLiteral("Quit")));
         QCOMPARE(view->menu.last().id, ids.last());
     }
 
@@ -416,7 +408,7 @@ private slots:
         QCOMPARE(answeredFirst, triggers);
         if (text == QStringLiteral("Sleep While I'm Away")) {
             QVERIFY(!m_sleep->isChecked());
-            QTRY_VERIFY(!entry(view->menu, text)->checked);
+            QTRY_VERIFY(!PanelItemView::entry(view->menu, text)->checked);
         }
     }
 
@@ -436,7 +428,7 @@ private slots:
         view->aboutToShow();
         QTRY_COMPARE(view->aboutToShowAnswers, QList<bool>{true});
         QCOMPARE(shows, 1);
-        QTRY_VERIFY(entry(view->menu, QStringLiteral("Exit"))->enabled);
+        QTRY_VERIFY(PanelItemView::entry(view->menu, QStringLiteral("Exit"))->enabled);
         view->aboutToShow();
         QTRY_COMPARE(view->aboutToShowAnswers, QList<bool>({true, false}));
         QCOMPARE(shows, 2);

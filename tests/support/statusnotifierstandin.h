@@ -187,15 +187,26 @@ public:
     QStringList answered;
     QList<bool> aboutToShowAnswers;
 
+    // The entry of `in` that reads `text`, at any depth; null where there is none.
+    static const PanelMenuEntry *entry(const QList<PanelMenuEntry> &in, const QString &text)
+    {
+        for (const PanelMenuEntry &each : in) {
+            if (!each.separator && each.text() == text)
+                return &each;
+            if (const PanelMenuEntry *inner = entry(each.children, text))
+                return inner;
+        }
+        return nullptr;
+    }
     // The player clicks the entry that reads `text` (at any depth). A panel sends the click
     // alone (Event) or, as libdbusmenu does, in a group (EventGroup).
     enum class Send { Alone, InAGroup };
     bool click(const QString &text, Send send = Send::Alone)
     {
-        const PanelMenuEntry *entry = find(menu, text);
-        if (!entry)
+        const PanelMenuEntry *clicked = entry(menu, text);
+        if (!clicked)
             return false;
-        const DBusMenuEvent event{entry->id, QStringLiteral("clicked"), QDBusVariant(0), 0u};
+        const DBusMenuEvent event{clicked->id, QStringLiteral("clicked"), QDBusVariant(0), 0u};
         if (send == Send::InAGroup) {
             callMenu(QStringLiteral("EventGroup"),
                      {QVariant::fromValue(QList<DBusMenuEvent>{event})});
@@ -283,16 +294,6 @@ private:
             read.append(entry);
         }
         return read;
-    }
-    static const PanelMenuEntry *find(const QList<PanelMenuEntry> &in, const QString &text)
-    {
-        for (const PanelMenuEntry &entry : in) {
-            if (!entry.separator && entry.text() == text)
-                return &entry;
-            if (const PanelMenuEntry *inner = find(entry.children, text))
-                return inner;
-        }
-        return nullptr;
     }
     void callItem(const QString &method, const QVariantList &arguments)
     {
