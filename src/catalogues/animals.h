@@ -4,6 +4,8 @@
 #include "catalogues/catalogue.h"
 #include "widgetkit/pictures.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string_view>
 
@@ -19,36 +21,42 @@ struct Animal {
 
 // In the order in which the pet window tests the value.
 inline constexpr std::array<Animal, 30> animals{{
-    {QLatin1StringView("Crab"), Picture::Crab, "brown crab"},
-    {QLatin1StringView("Lob"), Picture::Lob, "blue big-eyed creature with yellow feet"},
-    {QLatin1StringView("Cute"), Picture::Cute, "red creature in a cyan hood"},
-    {QLatin1StringView("SFish"), Picture::SFish, "yellow fish"},
-    {QLatin1StringView("Squid"), Picture::Squid, "jellyfish"},
-    {QLatin1StringView("Cat"), Picture::Cat, "ginger cat"},
-    {QLatin1StringView("Cat2"), Picture::Cat2, "white cat"},
-    {QLatin1StringView("Dog"), Picture::Dog, "grey and white terrier with a red collar"},
-    {QLatin1StringView("Dog2"), Picture::Dog2, "black and tan dog"},
-    {QLatin1StringView("Dog3"), Picture::Dog3, "basset hound"},
-    {QLatin1StringView("Mox1"), Picture::Mox1, "white rabbit"},
-    {QLatin1StringView("Mox3"), Picture::Mox3, "blue fish"},
-    {QLatin1StringView("Mox4"), Picture::Mox4, "penguin"},
-    {QLatin1StringView("Mox5"), Picture::Mox5, "snail"},
-    {QLatin1StringView("Mox6"), Picture::Mox6, "grey cat with a bushy tail"},
-    {QLatin1StringView("Frog"), Picture::Frog, "blue frog"},
-    {QLatin1StringView("Turt"), Picture::Turt, "turtle"},
-    {QLatin1StringView("Frog2"), Picture::Frog2, "green cartoon frog"},
-    {QLatin1StringView("Liz"), Picture::Liz, "green chameleon"},
-    {QLatin1StringView("Snake"), Picture::Snake, "green snake"},
-    {QLatin1StringView("But"), Picture::But, "blue butterfly"},
-    {QLatin1StringView("Ear"), Picture::Ear, "earwig"},
-    {QLatin1StringView("Spider"), Picture::Spider, "hairy spider"},
-    {QLatin1StringView("Lady"), Picture::Lady, "ladybird"},
-    {QLatin1StringView("Bug"), Picture::Bug, "blue beetle"},
-    {QLatin1StringView("Alien"), Picture::Alien, "green alien"},
-    {QLatin1StringView("Blue"), Picture::Blue, "blue monster"},
-    {QLatin1StringView("Sq"), Picture::Sq, "brown squirrel with goggles"},
-    {QLatin1StringView("Omeba"), Picture::Omeba, "amoeba"},
-    {QLatin1StringView("Worm"), Picture::Worm, "pink worm"},
+    {QLatin1StringView("Crab"), Picture::Crab, QT_TRANSLATE_NOOP("Animals", "brown crab")},
+    {QLatin1StringView("Lob"), Picture::Lob,
+     QT_TRANSLATE_NOOP("Animals", "blue big-eyed creature with yellow feet")},
+    {QLatin1StringView("Cute"), Picture::Cute,
+     QT_TRANSLATE_NOOP("Animals", "red creature in a cyan hood")},
+    {QLatin1StringView("SFish"), Picture::SFish, QT_TRANSLATE_NOOP("Animals", "yellow fish")},
+    {QLatin1StringView("Squid"), Picture::Squid, QT_TRANSLATE_NOOP("Animals", "jellyfish")},
+    {QLatin1StringView("Cat"), Picture::Cat, QT_TRANSLATE_NOOP("Animals", "ginger cat")},
+    {QLatin1StringView("Cat2"), Picture::Cat2, QT_TRANSLATE_NOOP("Animals", "white cat")},
+    {QLatin1StringView("Dog"), Picture::Dog,
+     QT_TRANSLATE_NOOP("Animals", "grey and white terrier with a red collar")},
+    {QLatin1StringView("Dog2"), Picture::Dog2, QT_TRANSLATE_NOOP("Animals", "black and tan dog")},
+    {QLatin1StringView("Dog3"), Picture::Dog3, QT_TRANSLATE_NOOP("Animals", "basset hound")},
+    {QLatin1StringView("Mox1"), Picture::Mox1, QT_TRANSLATE_NOOP("Animals", "white rabbit")},
+    {QLatin1StringView("Mox3"), Picture::Mox3, QT_TRANSLATE_NOOP("Animals", "blue fish")},
+    {QLatin1StringView("Mox4"), Picture::Mox4, QT_TRANSLATE_NOOP("Animals", "penguin")},
+    {QLatin1StringView("Mox5"), Picture::Mox5, QT_TRANSLATE_NOOP("Animals", "snail")},
+    {QLatin1StringView("Mox6"), Picture::Mox6,
+     QT_TRANSLATE_NOOP("Animals", "grey cat with a bushy tail")},
+    {QLatin1StringView("Frog"), Picture::Frog, QT_TRANSLATE_NOOP("Animals", "blue frog")},
+    {QLatin1StringView("Turt"), Picture::Turt, QT_TRANSLATE_NOOP("Animals", "turtle")},
+    {QLatin1StringView("Frog2"), Picture::Frog2,
+     QT_TRANSLATE_NOOP("Animals", "green cartoon frog")},
+    {QLatin1StringView("Liz"), Picture::Liz, QT_TRANSLATE_NOOP("Animals", "green chameleon")},
+    {QLatin1StringView("Snake"), Picture::Snake, QT_TRANSLATE_NOOP("Animals", "green snake")},
+    {QLatin1StringView("But"), Picture::But, QT_TRANSLATE_NOOP("Animals", "blue butterfly")},
+    {QLatin1StringView("Ear"), Picture::Ear, QT_TRANSLATE_NOOP("Animals", "earwig")},
+    {QLatin1StringView("Spider"), Picture::Spider, QT_TRANSLATE_NOOP("Animals", "hairy spider")},
+    {QLatin1StringView("Lady"), Picture::Lady, QT_TRANSLATE_NOOP("Animals", "ladybird")},
+    {QLatin1StringView("Bug"), Picture::Bug, QT_TRANSLATE_NOOP("Animals", "blue beetle")},
+    {QLatin1StringView("Alien"), Picture::Alien, QT_TRANSLATE_NOOP("Animals", "green alien")},
+    {QLatin1StringView("Blue"), Picture::Blue, QT_TRANSLATE_NOOP("Animals", "blue monster")},
+    {QLatin1StringView("Sq"), Picture::Sq,
+     QT_TRANSLATE_NOOP("Animals", "brown squirrel with goggles")},
+    {QLatin1StringView("Omeba"), Picture::Omeba, QT_TRANSLATE_NOOP("Animals", "amoeba")},
+    {QLatin1StringView("Worm"), Picture::Worm, QT_TRANSLATE_NOOP("Animals", "pink worm")},
 }};
 
 // The pet of an "Animal" value, compared exactly: "worm" is no pet.
@@ -60,6 +68,12 @@ inline const Animal *find(const QString &value)
 consteval const Animal &of(std::string_view value)
 {
     return Catalogue::of(animals, value);
+}
+
+// What the player reads for a text of this table, in the player's language.
+inline QString translated(const char *text)
+{
+    return QCoreApplication::translate("Animals", text);
 }
 
 } // namespace Animals

@@ -4,6 +4,8 @@
 #include "pet/need.h"
 #include "pet/needtexts.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 // How the pet answers care: each need is recognised by its sentence, which the wizard also
@@ -22,13 +24,22 @@ constexpr std::array table{
                "Im not hungry, thanks anyway."},
     CareAnswer{Need::Clean, NeedTexts::clean.sentence, "Thanks for cleaning my pen!",
                "I dont need to be cleaned."},
-    CareAnswer{Need::Play, NeedTexts::play.sentence, nullptr, "I dont want to play right now!"},
-    CareAnswer{Need::Sick, NeedTexts::sick.sentence, "I feel much better thanks", "I am not sick!"},
+    CareAnswer{Need::Play, NeedTexts::play.sentence, nullptr,
+               QT_TRANSLATE_NOOP("CareAnswers", "I dont want to play right now!")},
+    CareAnswer{Need::Sick, NeedTexts::sick.sentence,
+               QT_TRANSLATE_NOOP("CareAnswers", "I feel much better thanks"),
+               QT_TRANSLATE_NOOP("CareAnswers", "I am not sick!")},
 };
 
 constexpr const CareAnswer &of(Need need)
 {
     return table[int(need)];
+}
+
+// What the player reads for a text of this table, in the player's language.
+inline QString translated(const char *text)
+{
+    return QCoreApplication::translate("CareAnswers", text);
 }
 
 } // namespace CareAnswers

@@ -3,6 +3,8 @@
 
 #include "record/recordkeys.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 // The pet's four requests: the key each is stored under and its sentence, character for
@@ -15,12 +17,23 @@ struct Request {
     const char *sentence;
 };
 
-inline constexpr Request feed{RecordKeys::feed, "I'm very hungry!!!"};
-inline constexpr Request clean{RecordKeys::clean, "My play pen has become dirty!!!"};
-inline constexpr Request play{RecordKeys::play, "Please play with me!"};
-inline constexpr Request sick{RecordKeys::sick, "I'm unwell, please care for me!"};
+inline constexpr Request feed{RecordKeys::feed,
+                              QT_TRANSLATE_NOOP("NeedTexts", "I'm very hungry!!!")};
+inline constexpr Request clean{RecordKeys::clean,
+                               QT_TRANSLATE_NOOP("NeedTexts", "My play pen has become dirty!!!")};
+inline constexpr Request play{RecordKeys::play,
+                              QT_TRANSLATE_NOOP("NeedTexts", "Please play with me!")};
+inline constexpr Request sick{RecordKeys::sick,
+                              QT_TRANSLATE_NOOP("NeedTexts", "I'm unwell, please care for me!")};
 
 // In the order the wizard saves them.
 inline constexpr std::array<Request, 4> stored{sick, play, feed, clean};
+
+// What the player reads for a request sentence, in the player's language. The record keeps
+// the sentence as written; one it does not know, hand-edited say, reads as it stands.
+inline QString translated(const QString &sentence)
+{
+    return QCoreApplication::translate("NeedTexts", sentence.toUtf8().constData());
+}
 
 } // namespace NeedTexts

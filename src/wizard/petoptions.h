@@ -5,6 +5,8 @@
 #include "widgetkit/pictures.h"
 #include "wizard/eggtable.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <string_view>
 
@@ -49,7 +51,7 @@ constexpr int pictureSize = 480;
 constexpr std::array<Option, 36> options{{
     pet( 1,  840,  720, "img1",    240,  480, Picture::Crab,  "Crab"),
     pet( 2, 1920,  720, "img2",   1320,  480, Picture::Lob,   "Lob"),
-    egg( 3, 1920, 1920, "imgEgg1", 1320, 1680, Picture::EggSeaLife, 0, "Sea Life egg"),
+    egg( 3, 1920, 1920, "imgEgg1", 1320, 1680, Picture::EggSeaLife, 0, QT_TRANSLATE_NOOP("PetOptions", "Sea Life egg")),
     pet( 4, 1920, 1320, "img4",   1320, 1080, Picture::Cute,  "Cute"),
     pet( 5,  840, 1800, "img5",    240, 1680, Picture::SFish, "SFish"),
     pet( 6,  840, 1200, "img6",    240, 1080, Picture::Squid, "Squid"),
@@ -58,14 +60,14 @@ constexpr std::array<Option, 36> options{{
     pet( 9, 3360, 1320, "img9",   2760, 1080, Picture::Dog,   "Dog"),
     pet(10, 4440, 1320, "img10",  3840, 1080, Picture::Dog2,  "Dog2"),
     pet(11, 3360, 1800, "img11",  2760, 1680, Picture::Dog3,  "Dog3"),
-    egg(12, 4440, 1800, "imgEgg2", 3840, 1680, Picture::EggCatsAndDogs, 1, "Cats And Dogs egg"),
+    egg(12, 4440, 1800, "imgEgg2", 3840, 1680, Picture::EggCatsAndDogs, 1, QT_TRANSLATE_NOOP("PetOptions", "Cats And Dogs egg")),
     pet(13, 6000,  720, "img13",  5400,  480, Picture::Mox1,  "Mox1"),
-    egg(14, 7080, 1920, "imgEgg3", 6480, 1680, Picture::EggMoxikin, 2, "Moxikin 1 egg"),
+    egg(14, 7080, 1920, "imgEgg3", 6480, 1680, Picture::EggMoxikin, 2, QT_TRANSLATE_NOOP("PetOptions", "Moxikin 1 egg")),
     pet(15, 6000, 1320, "img15",  5400, 1080, Picture::Mox3,  "Mox3"),
     pet(16, 7080, 1320, "img16",  6480, 1080, Picture::Mox4,  "Mox4"),
     pet(17, 6000, 1800, "img17",  5400, 1680, Picture::Mox5,  "Mox5"),
     pet(18, 7080,  720, "img18",  6480,  600, Picture::Mox6,  "Mox6"),
-    egg(19, 1920, 3840, "imgEgg4", 1320, 3720, Picture::EggReptiles, 3, "Reptiles egg"),
+    egg(19, 1920, 3840, "imgEgg4", 1320, 3720, Picture::EggReptiles, 3, QT_TRANSLATE_NOOP("PetOptions", "Reptiles egg")),
     pet(20, 1920, 2880, "img20",  1320, 2700, Picture::Frog,  "Frog"),
     pet(21,  840, 3360, "img21",   240, 3200, Picture::Turt,  "Turt"),
     pet(22, 1920, 3360, "img22",  1320, 3200, Picture::Frog2, "Frog2"),
@@ -76,9 +78,9 @@ constexpr std::array<Option, 36> options{{
     pet(27, 3480, 3360, "img27",  2880, 3200, Picture::Spider, "Spider"),
     pet(28, 4560, 3360, "img28",  3960, 3200, Picture::Lady,  "Lady"),
     pet(29, 3480, 3840, "img29",  2880, 3705, Picture::Bug,   "Bug"),
-    egg(30, 4560, 3840, "imgEgg5", 3960, 3700, Picture::EggInsects, 4, "Insects egg"),
+    egg(30, 4560, 3840, "imgEgg5", 3960, 3700, Picture::EggInsects, 4, QT_TRANSLATE_NOOP("PetOptions", "Insects egg")),
     pet(31, 6000, 2880, "img31",  5400, 2700, Picture::Alien, "Alien"),
-    egg(32, 7080, 3840, "imgEgg6", 6480, 3720, Picture::EggMisc, 5, "Misc. egg"),
+    egg(32, 7080, 3840, "imgEgg6", 6480, 3720, Picture::EggMisc, 5, QT_TRANSLATE_NOOP("PetOptions", "Misc. egg")),
     pet(33, 6000, 3360, "img33",  5400, 3200, Picture::Blue,  "Blue"),
     pet(34, 7080, 3360, "img34",  6480, 3200, Picture::Sq,    "Sq"),
     pet(35, 6000, 3840, "img35",  5400, 3700, Picture::Omeba, "Omeba"),
@@ -116,6 +118,12 @@ inline const char *description(const Option &option)
     if (option.animal)
         return Animals::find(QLatin1String(option.animal))->description;
     return option.eggDescription;
+}
+
+// What the player reads for a text of this table, in the player's language.
+inline QString translated(const char *text)
+{
+    return QCoreApplication::translate("PetOptions", text);
 }
 
 } // namespace PetOptions

@@ -3,6 +3,8 @@
 
 #include "catalogues/toys.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 // The six options of the toy choice page with their labels and pictures (twips inside the
@@ -28,17 +30,23 @@ constexpr int pictureSize = 480;
 
 // clang-format off
 constexpr std::array<Option, 6> options{{
-    {1, 1080,  480, "Black ball for those pool players.",         240,  960,  240,  240,
+    {1, 1080, 480, QT_TRANSLATE_NOOP("ToyOptions", "Black ball for those pool players."),
+     240, 960, 240, 240,
      &Toys::of("Eight")},
-    {2, 4200,  480, "Toy plane for the budding pilots",           3360,  960, 3360,  240,
+    {2, 4200, 480, QT_TRANSLATE_NOOP("ToyOptions", "Toy plane for the budding pilots"),
+     3360, 960, 3360, 240,
      &Toys::of("Plane")},
-    {3, 1080, 1800, "Blocks for the younger pets.",               240, 2280,  240, 1560,
+    {3, 1080, 1800, QT_TRANSLATE_NOOP("ToyOptions", "Blocks for the younger pets."),
+     240, 2280, 240, 1560,
      &Toys::of("Cube")},
-    {4, 4200, 1800, "Dice for the pets that like a game.",        3360, 2160, 3360, 1560,
+    {4, 4200, 1800, QT_TRANSLATE_NOOP("ToyOptions", "Dice for the pets that like a game."),
+     3360, 2160, 3360, 1560,
      &Toys::of("Dice")},
-    {5, 1080, 3120, "Marbels for those in it for fun.",           240, 3600,  120, 3000,
+    {5, 1080, 3120, QT_TRANSLATE_NOOP("ToyOptions", "Marbels for those in it for fun."),
+     240, 3600, 120, 3000,
      &Toys::of("Marb")},
-    {6, 4200, 3120, "This is for the naughty pet in all of us.",  3360, 3600, 3360, 2880,
+    {6, 4200, 3120, QT_TRANSLATE_NOOP("ToyOptions", "This is for the naughty pet in all of us."),
+     3360, 3600, 3360, 2880,
      &Toys::of("Bomb")},
 }};
 // clang-format on
@@ -52,5 +60,11 @@ constexpr bool inNumberOrder()
     return true;
 }
 static_assert(inNumberOrder());
+
+// What the player reads for a text of this table, in the player's language.
+inline QString translated(const char *text)
+{
+    return QCoreApplication::translate("ToyOptions", text);
+}
 
 } // namespace ToyOptions
