@@ -13,8 +13,10 @@
 #include "widgetkit/fonts.h"
 #include "widgetkit/pictures.h"
 #include "widgetkit/program.h"
+#include "widgetkit/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -26,6 +28,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Hidden windows keep the game running; it ends when its last window is unloaded.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before the first text.
+    const Translations translations(QLocale::system().uiLanguages());
 
     // A copy of the program under another file name keeps a pet of its own.
     const QString settingsPath = PetRecord::defaultFilePath(applicationName());
