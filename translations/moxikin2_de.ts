@@ -125,17 +125,834 @@
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file could not be written; follows the file&apos;s path in a sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>The program&apos;s own path is not known, so the desktop cannot be told how to start it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold. Rename its folders or the program so that the path is UTF-8.</source>
+        <extracomment>%1 is the program&apos;s path; a desktop entry is the file that starts it with the session.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; Moxikin 2 leaves it as it is.</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s path cannot be written in a desktop entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be removed (%2).</source>
+        <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CareAnswers</name>
     <message>
         <source>I dont want to play right now!</source>
+        <extracomment>The pet, in a message box, offered a game while it did not ask to play.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I feel much better thanks</source>
+        <extracomment>The pet, in a message box, given medicine while it said it was unwell.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I am not sick!</source>
+        <extracomment>The pet, in a message box, given medicine while it was not unwell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you I am full now!!</source>
+        <extracomment>The pet, in a message box, fed while it asked for food.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im not hungry, thanks anyway.</source>
+        <extracomment>The pet, in a message box, fed while it did not ask for food.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks for cleaning my pen!</source>
+        <extracomment>The pet, in a message box, its pen cleaned while it asked for that.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I dont need to be cleaned.</source>
+        <extracomment>The pet, in a message box, its pen cleaned while it did not ask for that.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DangerWarning</name>
+    <message>
+        <source>Your pet is close to dying of neglect! Answer its requests in time to save it.</source>
+        <extracomment>Warning for a pet without a name, in the panel and in notifications.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is close to dying of neglect! Answer its requests in time to save it.</source>
+        <extracomment>Warning in the panel and in notifications; %1 is the pet&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifications</name>
+    <message>
+        <source>Show</source>
+        <extracomment>What clicking a notification of the pet&apos;s request does, where the desktop shows it as a button: it shows the pet window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventSound</name>
+    <message>
+        <source>The pet asks for something</source>
+        <extracomment>Description of the sound of a request, which the desktop may show or speak instead of playing it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmAbout</name>
+    <message>
+        <source>About Moxikin 2</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moxikin 2 logo, a blue fish</source>
+        <extracomment>What a screen reader says for the program&apos;s logo picture.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Page Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <extracomment>%1, %2 and %3 are the major, minor and revision numbers of the program&apos;s version.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmBlocks</name>
+    <message>
+        <source>block %1</source>
+        <extracomment>A lettered block, for screen readers; %1 is its letter, A to F.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Blocks Game</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type your answer here!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <extracomment>Button that hands in the typed answer; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block %1, shown %2 of 6</source>
+        <extracomment>A block that has appeared, for screen readers; %1 is its letter, A to F, and %2 its place in the order the blocks appeared in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks shown: %1</source>
+        <extracomment>Announced as each block appears; %1 lists the letters so far, such as &quot;A, E, C&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks shown: %1. Type your answer here!!</source>
+        <extracomment>Announced once all six blocks have appeared; %1 lists their letters, such as &quot;A, E, C, F, D, B&quot;. The second sentence is the caption of the answer box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmBomb</name>
+    <message>
+        <source>Bomb Game</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lit bomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>explosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BOOOOOMB</source>
+        <extracomment>The message of a lost game: the bombs go off.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You Stopped the Bombs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmCrap</name>
+    <message>
+        <source>Moxikin 2 is starting</source>
+        <extracomment>What a screen reader says while the game starts; no text is on screen then.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmDie</name>
+    <message>
+        <source>The Die Game</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red die</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good Guess!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmEightball</name>
+    <message>
+        <source>EightBall Game</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pool table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>top left pocket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>top right pocket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>middle right pocket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>middle left pocket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bottom right pocket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bottom left pocket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eight ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good Shot!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed The Hole</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmHelp</name>
+    <message>
+        <source>What To Do With Your Moxikin</source>
+        <extracomment>Window title, shown until the window names the pet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to do with %1</source>
+        <extracomment>Window title; %1 is the pet&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmInt</name>
+    <message>
+        <source>Game Instructions</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Button that closes the instructions; little room, written in capitals as on the game&apos;s other buttons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmMain</name>
+    <message>
+        <source>Feed The Pet</source>
+        <extracomment>Tooltip and name of the care button with the strawberry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gives the pet food when it is hungry; it grows a little with each meal</source>
+        <extracomment>What the care button with the strawberry does, for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play With The Pet</source>
+        <extracomment>Tooltip and name of the care button with the eight ball.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the game of the pet&apos;s toy when it wants to play</source>
+        <extracomment>What the care button with the eight ball does, for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean The Play Pen</source>
+        <extracomment>Tooltip and name of the care button with the rubbish bin.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleans the play pen when it has become dirty</source>
+        <extracomment>What the care button with the rubbish bin does, for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heal The Pet</source>
+        <extracomment>Tooltip and name of the care button with the syringe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gives the pet medicine when it is unwell</source>
+        <extracomment>What the care button with the syringe does, for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No request</source>
+        <extracomment>Name of the request label for screen readers while the pet asks for nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pets Name</source>
+        <extracomment>Window title of the pet window until the pet&apos;s name and town replace it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>Title of the frame around the pet&apos;s request.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request answered: %1</source>
+        <extracomment>Said by screen readers; %1 is the request the player has just answered.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Menu of the pet window&apos;s menu bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pet Statistics</source>
+        <extracomment>Item of the File menu; opens the pet&apos;s statistics.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>Item of the File menu; opens the game&apos;s instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Pet</source>
+        <extracomment>Item of the File menu; opens the window that starts again with a new pet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep While I&apos;m Away</source>
+        <extracomment>Checkable item of the File menu: the pet sleeps while the session is locked, the screen saver runs or the computer sleeps.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start With My Session</source>
+        <extracomment>Checkable item of the File menu: the game starts when the player logs in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu of the pet window&apos;s menu bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Moxikin 2</source>
+        <extracomment>Item of the About menu; &quot;Moxikin 2&quot; is the game&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your desktop does not let Moxikin 2 keep its window on top. Choose &quot;Always on Top&quot; or &quot;Keep Above Others&quot; in the window menu of its title bar instead.</source>
+        <extracomment>The quoted names are those of the window menu&apos;s item in common desktops.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your choice holds until Moxikin 2 ends, but it could not be kept for the next time: %1</source>
+        <extracomment>%1 says why the choice could not be written to its file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moxikin 2 could not change how it starts: %1</source>
+        <extracomment>%1 says why the desktop&apos;s start-up entry could not be written or removed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>Window title of the pet window: %1 is the pet&apos;s name, %2 the town it lives in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep The Pet Above Other Windows</source>
+        <extracomment>Checkable item of the File menu, for a pet without a name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show The Pet In The Panel</source>
+        <extracomment>Checkable item of the File menu, for a pet without a name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep %1 Above Other Windows</source>
+        <extracomment>Checkable item of the File menu; %1 is the pet&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show %1 In The Panel</source>
+        <extracomment>Checkable item of the File menu: the pet in the desktop&apos;s panel (system tray); %1 is the pet&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s Play Pen (Asleep)</source>
+        <extracomment>Title of the frame around the sleeping pet; %1 is its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s Play Pen</source>
+        <extracomment>Title of the frame around the pet; %1 is its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmMarbels</name>
+    <message>
+        <source>The Marbels Game</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow marble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green marble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grey marble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red marble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue marble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pink marble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bag of marbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmNext</name>
+    <message>
+        <source>Sea Life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cats And Dogs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moxikin 1</source>
+        <extracomment>The pets of the first game of the series; &quot;Moxikin&quot; is a proper name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reptiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc.</source>
+        <extracomment>Short for miscellaneous: the pets that fit no other section.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Choose Your Pet</source>
+        <extracomment>Window title of the first adoption page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Egg is a random Pet for that section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>egg</source>
+        <extracomment>What the picture beside the note on eggs shows, for screen readers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <extracomment>Button to the previous adoption page; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORWARD</source>
+        <extracomment>Button to the next adoption page; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Selections</source>
+        <extracomment>Tooltip of the FORWARD button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Button that leaves the adoption; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Tooltip of the EXIT button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmNext2</name>
+    <message>
+        <source>Please Choose Your Pets Toys</source>
+        <extracomment>Window title of the second adoption page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick your pets toy!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <extracomment>Button to the previous adoption page; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Selection</source>
+        <extracomment>Tooltip of the BACK button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORWARD</source>
+        <extracomment>Button to the next adoption page; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Selection</source>
+        <extracomment>Tooltip of the FORWARD button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Button that leaves the adoption; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Tooltip of the EXIT button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmNext3</name>
+    <message>
+        <source>Enter Your Pets Details</source>
+        <extracomment>Window title of the last adoption page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Pets Details Below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Pets Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Choose your Pets Gender.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <extracomment>The pet&apos;s gender; the record keeps the English word whatever is shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <extracomment>The pet&apos;s gender; the record keeps the English word whatever is shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Pets Town Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <extracomment>Asks for the player&apos;s own name, not the pet&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <extracomment>Button to the previous adoption page; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Selection</source>
+        <extracomment>Tooltip of the BACK button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FINISH</source>
+        <extracomment>Button that ends the adoption and shows the new pet; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <extracomment>Tooltip of the FINISH button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Button that leaves the adoption; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Tooltip of the EXIT button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmPetstats</name>
+    <message>
+        <source>Your Pet&apos;s Stats</source>
+        <extracomment>Window title, shown until the window names the pet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Pets Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Pets Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1&apos;s Statistics</source>
+        <extracomment>Window title; %1 is the pet&apos;s name. The leading space is part of the title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmPlane</name>
+    <message>
+        <source>The Plane Game</source>
+        <extracomment>Window title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toy plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>middle runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You Landed The Plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Plane Couldnt Land</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmReset</name>
+    <message>
+        <source>Are You Sure?</source>
+        <extracomment>Title of the small window that asks before the pet is reset.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <extracomment>What a screen reader says for the warning sign picture.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>             Warning!               This will reset your Pet!</source>
+        <extracomment>The runs of spaces break the label into its two lines in the narrow window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button that resets the pet; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button that keeps the pet and closes the window; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will need to restart the program after OK</source>
+        <extracomment>Told once the player has chosen to reset the pet; OK names this message&apos;s own button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmSplash</name>
+    <message>
+        <source>Moxikin 2, Version %1.%2.%3</source>
+        <extracomment>What a screen reader says for the title picture, which shows the program&apos;s name and version; %1, %2 and %3 are the major, minor and revision numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Instructions</source>
+        <extracomment>Menu bar item of a game window that opens the game&apos;s instructions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START</source>
+        <extracomment>Button that starts a game&apos;s turn; little room.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <extracomment>Button that ends a game and goes back to the pet; little room.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -202,6 +1019,41 @@
     </message>
 </context>
 <context>
+    <name>Pet</name>
+    <message>
+        <source>Your pet has died, you have neglected it to much. You must now start again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PetInPanel</name>
+    <message>
+        <source>Exit</source>
+        <extracomment>Item of the menu of the pet in the desktop&apos;s panel (system tray); ends the game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring The Pet Forward</source>
+        <extracomment>Item of the panel item&apos;s menu, for a pet without a name; shows the pet window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring %1 Forward</source>
+        <extracomment>Item of the panel item&apos;s menu; shows the pet window. %1 is the pet&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No request</source>
+        <extracomment>Line of the panel item&apos;s tooltip while the pet asks for nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asleep while you are away</source>
+        <extracomment>Line of the panel item&apos;s tooltip while the pet sleeps.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PetOptions</name>
     <message>
         <source>Sea Life egg</source>
@@ -225,6 +1077,118 @@
     </message>
     <message>
         <source>Misc. egg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PetRecord</name>
+    <message>
+        <source>%1 could not be read (%2), so it is left as it is.</source>
+        <extracomment>%1 is the pet&apos;s file, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it is left as it is.</source>
+        <extracomment>%1 is the pet&apos;s file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <extracomment>%1 is the pet&apos;s file, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PetStatistics</name>
+    <message>
+        <source>Your Pet is %1 day old</source>
+        <extracomment>The pet&apos;s age on its first day; %1 is 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Pet is %n days old</source>
+        <extracomment>%n is the pet&apos;s age in days; never 1, which has a sentence of its own.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your Pet Weighs %1 Grams</source>
+        <extracomment>%1 is the pet&apos;s weight in grams, a number such as 0.2 written for the player&apos;s locale.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerChoices</name>
+    <message>
+        <source>it is larger than a choices file can be</source>
+        <extracomment>Why the player&apos;s choices file could not be read; follows its path in a sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; Moxikin 2 leaves it as it is.</source>
+        <extracomment>%1 is the path of the player&apos;s choices file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); Moxikin 2 leaves it as it is.</source>
+        <extracomment>%1 is the path of the player&apos;s choices file, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <extracomment>%1 is the path of the player&apos;s choices file, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Your pet could not be saved: %1
+Moxikin 2 carries on, but changes may be lost when it ends.</source>
+        <extracomment>%1 says why the pet&apos;s file could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 held %2 MB, far more than a pet&apos;s record, and made every save slow.
+Your pet is kept as it was; the whole file is kept as %3.</source>
+        <extracomment>%1 is the pet&apos;s file, %2 its size in megabytes, %3 the copy the whole file was moved to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleProgram</name>
+    <message>
+        <source>Another program (process %1) holds %2, so Moxikin 2 cannot tell whether it already runs for %3. That program was left alone; start Moxikin 2 again once it has ended.</source>
+        <extracomment>Why the game does not start; %1 is a process number, %2 the lock file&apos;s path, %3 the settings file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moxikin 2 already runs for %1 (process %2) but could not be asked to come forward.</source>
+        <extracomment>Why the game does not start; %1 is the settings file&apos;s path, %2 a process number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moxikin 2 already runs for %1 in another session.</source>
+        <extracomment>Why the game does not start; %1 is the settings file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartProgram</name>
+    <message>
+        <source>Your pet could not be read: %1
+Moxikin 2 ends, so that no new pet is adopted over it. Start it again once the file can be read.</source>
+        <extracomment>Message before the program ends; %1 is the reason the system gave, with the file&apos;s path.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
