@@ -21,11 +21,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 namespace Tour {
 namespace {
@@ -90,6 +91,8 @@ public:
                          [need](const NeedSchedule::Posting &p) { return p.need == need; });
         t.pet().counters().schedule = int16_t(posting->count - 1);
         t.clock().advance(NeedSchedule::tickInterval);
+        if (t.pet().need().isEmpty())
+            faults << QStringLiteral("the pet asked for nothing");
     }
     void start()
     {
@@ -117,7 +120,7 @@ struct Scene {
     QStringList record;
     std::function<void(Steps &)> play;
     // What stands once it is played: the windows (and open menus) on the screen, the number
-    // of message boxes and of notifications.
+    // of message boxes, and of notifications where the scene is about them.
     QStringList windows;
     int messages = 0;
     int notifications = 0;
@@ -274,12 +277,15 @@ QList<Scene> allScenes()
                 s.click(game.window, "cmdStart");
                 if (game.winning) {
                     s.press(game.window, win ? game.winning : game.losing);
-                    return;
+                } else {
+                    // The six blocks show, half a second apart, and the answer box opens.
+                    s.t.clock().advance(7 * 500);
+                    s.type(game.window, "txtAnswer", win ? blocksAnswer : QString());
+                    s.click(game.window, "cmdFinish");
                 }
-                // The six blocks show, half a second apart, and the answer box opens.
-                s.t.clock().advance(7 * 500);
-                s.type(game.window, "txtAnswer", win ? blocksAnswer : QString());
-                s.click(game.window, "cmdFinish");
+                // Only a won game answers the request to play.
+                if (s.t.pet().need().isEmpty() != win)
+                    s.faults << QStringLiteral("the game went the other way");
             };
         };
         scenes.append({name + QStringLiteral("-won"), record, play(true), {window}, 1});
@@ -390,11 +396,6 @@ const QList<Scene> &theScenes()
     return scenes;
 }
 
-QString nameOf(const QWidget *window)
-{
-    return window->objectName();
-}
-
 } // namespace
 
 QStringList scenes()
@@ -424,7 +425,7 @@ Visit::Visit(const QString &name)
 
     QStringList shown;
     for (const QWidget *window : windows())
-        shown.append(nameOf(window));
+        shown.append(window->objectName());
     QStringList wanted = scene->windows;
     shown.sort();
     wanted.sort();

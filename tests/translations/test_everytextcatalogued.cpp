@@ -181,7 +181,7 @@ private slots:
         for (const QString &fault : std::as_const(faults))
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(),
-                 qPrintable(QStringLiteral("%1 texts are not from the catalogue, each named above")
+                 qPrintable(QStringLiteral("Texts not from the catalogue: %1, each named above")
                                 .arg(faults.size())));
     }
 

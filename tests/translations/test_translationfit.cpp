@@ -265,8 +265,8 @@ private slots:
         }
         for (const QString &fault : std::as_const(faults))
             qWarning("%s", qPrintable(fault));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts need more room than they "
-                                                             "have, each named above")
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("Texts that need more room than they "
+                                                             "have: %1, each named above")
                                                   .arg(faults.size())));
     }
 
