@@ -7,24 +7,31 @@
 #include "widgetkit/announcer.h"
 #include "widgetkit/program.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-const QString answerCaption = QStringLiteral("Type your answer here!!");
+// The letter on a block, which is also what the player types: the same in every language.
+QString blockLetter(int block)
+{
+    return QString(QChar(char16_t(u'A' + block - 1)));
+}
 
 QString blockName(int block)
 {
-    return QStringLiteral("block ") + QChar(char16_t(u'A' + block - 1));
+    //: A lettered block, for screen readers; %1 is its letter, A to F.
+    return QCoreApplication::translate("FrmBlocks", "block %1").arg(blockLetter(block));
 }
 } // namespace
 
 FrmBlocks::FrmBlocks(Program &program, Pet &pet)
     : GameWindow(program, pet)
 {
-    applyGameDesign(QStringLiteral("The Blocks Game"), 3660, 2460);
+    //: Window title.
+    applyGameDesign(tr("The Blocks Game"), 3660, 2460);
 
     constexpr std::array pictures{Picture::BlockA, Picture::BlockB, Picture::BlockC,
                                   Picture::BlockD, Picture::BlockE, Picture::BlockF};
@@ -34,8 +41,8 @@ FrmBlocks::FrmBlocks(Program &program, Pet &pet)
                          pictures[i], blockName(int(i) + 1));
     }
 
-    auto *frame1 =
-        place(new QGroupBox(answerCaption), QStringLiteral("Frame1"), at(0, 960, 3615, 735));
+    auto *frame1 = place(new QGroupBox(tr("Type your answer here!!")), QStringLiteral("Frame1"),
+                         at(0, 960, 3615, 735));
     m_txtAnswer =
         place(new QLineEdit, QStringLiteral("txtAnswer"), at(120, 240, 3375, 375), frame1);
     m_txtAnswer->setEnabled(false);
@@ -50,7 +57,8 @@ FrmBlocks::FrmBlocks(Program &program, Pet &pet)
     }
 
     placeStart({0, 1920});
-    m_cmdFinish = place(new QPushButton(QStringLiteral("FINISH")), QStringLiteral("cmdFinish"),
+    //: Button that hands in the typed answer; little room.
+    m_cmdFinish = place(new QPushButton(tr("FINISH")), QStringLiteral("cmdFinish"),
                         at(1320, 1920, 1000, 510));
     m_cmdFinish->hide();
     connect(m_cmdFinish, &QPushButton::clicked, this, &FrmBlocks::cmdFinish_Click);
@@ -90,21 +98,26 @@ void FrmBlocks::displayTick(int16_t timerTurn)
     // Each block is heard as it appears, with those before it: a screen reader cuts a
     // sentence short when the next comes, half a second later, so the last one says them all.
     const BlockOrder &order = *blockOrderOf(timerTurn);
-    const QString shownSoFar = QStringLiteral("Blocks shown: ");
     for (std::size_t shown = 0; shown < order.blocks.size(); ++shown) {
         QLabel *block = m_blocks[order.blocks[shown] - 1];
         if (block->isHidden()) {
             block->show();
             // The tree lists the blocks left to right; each name keeps its place in the order.
-            block->setAccessibleName(blockName(order.blocks[shown]) +
-                                     QStringLiteral(", shown %1 of 6").arg(shown + 1));
-            m_announcer->announce(shownSoFar + spokenLetters(order, shown + 1));
+            //: A block that has appeared, for screen readers; %1 is its letter, A to F, and
+            //: %2 its place in the order the blocks appeared in.
+            block->setAccessibleName(
+                tr("block %1, shown %2 of 6")
+                    .arg(blockLetter(order.blocks[shown]), QString::number(shown + 1)));
+            //: Announced as each block appears; %1 lists the letters so far, such as "A, E, C".
+            m_announcer->announce(tr("Blocks shown: %1").arg(spokenLetters(order, shown + 1)));
             return;
         }
     }
     if (!m_txtAnswer->isEnabled()) {
-        m_announcer->announce(shownSoFar + spokenLetters(order, order.blocks.size()) +
-                              QStringLiteral(". ") + answerCaption);
+        //: Announced once all six blocks have appeared; %1 lists their letters, such as
+        //: "A, E, C, F, D, B". The second sentence is the caption of the answer box.
+        m_announcer->announce(tr("Blocks shown: %1. Type your answer here!!")
+                                  .arg(spokenLetters(order, order.blocks.size())));
     }
     m_txtAnswer->setEnabled(true);
     m_timGame[timerTurn - 1]->setEnabled(false);
@@ -130,7 +143,7 @@ void FrmBlocks::CheckAnswer(const BlockOrder &order)
     const QString capitals = QLatin1String(order.answer);
     const bool right = answer == capitals || answer == capitals.toLower();
 
-    if (!tell(right ? QStringLiteral("Correct!!") : QStringLiteral("Wrong Answer")))
+    if (!tell(right ? tr("Correct!!") : tr("Wrong Answer")))
         return;
     if (right)
         pet().winGame();

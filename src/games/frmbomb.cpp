@@ -11,7 +11,8 @@ struct Place {
 FrmBomb::FrmBomb(Program &program, Pet &pet)
     : GameWindow(program, pet)
 {
-    applyGameDesign(QStringLiteral("Bomb Game"), 3645, 5100);
+    //: Window title.
+    applyGameDesign(tr("Bomb Game"), 3645, 5100);
 
     const std::array<Place, 6> bombs{{
         {"img1", 600, 120},
@@ -21,15 +22,19 @@ FrmBomb::FrmBomb(Program &program, Pet &pet)
         {"img4", 1200, 960},
         {"img6", 2280, 960},
     }};
+    const QString litBomb = tr("lit bomb");
     for (const Place &bomb : bombs) {
         placePicture(QLatin1String(bomb.name), at(bomb.left, bomb.top, 480, 480), Picture::Bomb,
-                     QStringLiteral("lit bomb"));
+                     litBomb);
     }
 
     const std::array<Choice<FrmBomb>, 3> wires{{
-        {3, "imgRed", 480, 1785, Picture::WireRed, "red wire", &FrmBomb::imgRed_Click},
-        {1, "imgBlue", 1680, 1785, Picture::WireBlue, "blue wire", &FrmBomb::imgBlue_Click},
-        {2, "imgGreen", 3000, 1785, Picture::WireGreen, "green wire", &FrmBomb::imgGreen_Click},
+        {3, "imgRed", 480, 1785, Picture::WireRed, QT_TRANSLATE_NOOP("FrmBomb", "red wire"),
+         &FrmBomb::imgRed_Click},
+        {1, "imgBlue", 1680, 1785, Picture::WireBlue, QT_TRANSLATE_NOOP("FrmBomb", "blue wire"),
+         &FrmBomb::imgBlue_Click},
+        {2, "imgGreen", 3000, 1785, Picture::WireGreen, QT_TRANSLATE_NOOP("FrmBomb", "green wire"),
+         &FrmBomb::imgGreen_Click},
     }};
     placeChoices(wires, {.width = 120, .height = 705, .hiddenUntilStart = true});
 
@@ -41,10 +46,11 @@ FrmBomb::FrmBomb(Program &program, Pet &pet)
         {"imgB5", 2040, 3720},
         {"imgB6", 3120, 3720},
     }};
+    const QString explosion = tr("explosion");
     for (std::size_t i = 0; i < explosions.size(); ++i) {
         m_explosions[i] = placePicture(QLatin1String(explosions[i].name),
                                        at(explosions[i].left, explosions[i].top, 480, 480),
-                                       Picture::Explosion, QStringLiteral("explosion"));
+                                       Picture::Explosion, explosion);
         m_explosions[i]->hide();
     }
 
@@ -60,5 +66,7 @@ void FrmBomb::cut(int wire)
         for (QLabel *explosion : m_explosions)
             explosion->show();
     }
-    report(outcome, QStringLiteral("You Stopped the Bombs"), QStringLiteral("BOOOOOMB"));
+    //: The message of a lost game: the bombs go off.
+    const QString lossText = tr("BOOOOOMB");
+    report(outcome, tr("You Stopped the Bombs"), lossText);
 }

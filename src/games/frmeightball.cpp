@@ -6,24 +6,31 @@
 FrmEightball::FrmEightball(Program &program, Pet &pet)
     : GameWindow(program, pet)
 {
-    applyGameDesign(QStringLiteral("EightBall Game"), 4785, 6165);
+    //: Window title.
+    applyGameDesign(tr("EightBall Game"), 4785, 6165);
 
     auto *fra2 = place(new QGroupBox, QStringLiteral("fra2"), at(0, 0, 4695, 5535));
-    fra2->setAccessibleName(QStringLiteral("pool table"));
+    fra2->setAccessibleName(tr("pool table"));
     auto *fra1 = place(new QGroupBox, QStringLiteral("fra1"), at(120, 120, 4455, 5295), fra2);
 
     const std::array<Choice<FrmEightball>, 6> pockets{{
-        {1, "img1", 70, 120, Picture::Pocket, "top left pocket", &FrmEightball::img1_Click},
-        {2, "img2", 3800, 120, Picture::Pocket, "top right pocket", &FrmEightball::img2_Click},
-        {3, "img3", 3800, 2280, Picture::Pocket, "middle right pocket", &FrmEightball::img3_Click},
-        {4, "img4", 70, 2350, Picture::Pocket, "middle left pocket", &FrmEightball::img4_Click},
-        {5, "img5", 3800, 4658, Picture::Pocket, "bottom right pocket", &FrmEightball::img5_Click},
-        {6, "img6", 70, 4658, Picture::Pocket, "bottom left pocket", &FrmEightball::img6_Click},
+        {1, "img1", 70, 120, Picture::Pocket, QT_TRANSLATE_NOOP("FrmEightball", "top left pocket"),
+         &FrmEightball::img1_Click},
+        {2, "img2", 3800, 120, Picture::Pocket,
+         QT_TRANSLATE_NOOP("FrmEightball", "top right pocket"), &FrmEightball::img2_Click},
+        {3, "img3", 3800, 2280, Picture::Pocket,
+         QT_TRANSLATE_NOOP("FrmEightball", "middle right pocket"), &FrmEightball::img3_Click},
+        {4, "img4", 70, 2350, Picture::Pocket,
+         QT_TRANSLATE_NOOP("FrmEightball", "middle left pocket"), &FrmEightball::img4_Click},
+        {5, "img5", 3800, 4658, Picture::Pocket,
+         QT_TRANSLATE_NOOP("FrmEightball", "bottom right pocket"), &FrmEightball::img5_Click},
+        {6, "img6", 70, 4658, Picture::Pocket,
+         QT_TRANSLATE_NOOP("FrmEightball", "bottom left pocket"), &FrmEightball::img6_Click},
     }};
     placeChoices(pockets, {.width = 600, .height = 600, .parent = fra1});
 
     placeGamePicture(QStringLiteral("imgBall"), at(2040, 2350, 480, 480), Picture::EightBall,
-                     QStringLiteral("eight ball"), fra1);
+                     tr("eight ball"), fra1);
 
     placeStart({0, 5640});
     placeDone({3720, 5640});
@@ -31,6 +38,5 @@ FrmEightball::FrmEightball(Program &program, Pet &pet)
 
 void FrmEightball::shoot(int pocket)
 {
-    report(outcomeOf(turn(), pocket), QStringLiteral("Good Shot!!!"),
-           QStringLiteral("Missed The Hole"));
+    report(outcomeOf(turn(), pocket), tr("Good Shot!!!"), tr("Missed The Hole"));
 }

@@ -4,21 +4,28 @@
 FrmMarbels::FrmMarbels(Program &program, Pet &pet)
     : GameWindow(program, pet)
 {
-    applyGameDesign(QStringLiteral("The Marbels Game"), 2865, 3060);
+    //: Window title.
+    applyGameDesign(tr("The Marbels Game"), 2865, 3060);
 
     // Left to right; the choice is the digit of the name, not the place in the row.
     const std::array<Choice<FrmMarbels>, 6> marbles{{
-        {4, "img4", 0, 1320, Picture::MarbleYellow, "yellow marble", &FrmMarbels::img4_Click},
-        {2, "img2", 480, 1320, Picture::MarbleGreen, "green marble", &FrmMarbels::img2_Click},
-        {3, "img3", 960, 1320, Picture::MarbleGrey, "grey marble", &FrmMarbels::img3_Click},
-        {6, "img6", 1440, 1320, Picture::MarbleRed, "red marble", &FrmMarbels::img6_Click},
-        {1, "img1", 1920, 1320, Picture::MarbleBlue, "blue marble", &FrmMarbels::img1_Click},
-        {5, "img5", 2400, 1320, Picture::MarblePink, "pink marble", &FrmMarbels::img5_Click},
+        {4, "img4", 0, 1320, Picture::MarbleYellow,
+         QT_TRANSLATE_NOOP("FrmMarbels", "yellow marble"), &FrmMarbels::img4_Click},
+        {2, "img2", 480, 1320, Picture::MarbleGreen,
+         QT_TRANSLATE_NOOP("FrmMarbels", "green marble"), &FrmMarbels::img2_Click},
+        {3, "img3", 960, 1320, Picture::MarbleGrey, QT_TRANSLATE_NOOP("FrmMarbels", "grey marble"),
+         &FrmMarbels::img3_Click},
+        {6, "img6", 1440, 1320, Picture::MarbleRed, QT_TRANSLATE_NOOP("FrmMarbels", "red marble"),
+         &FrmMarbels::img6_Click},
+        {1, "img1", 1920, 1320, Picture::MarbleBlue, QT_TRANSLATE_NOOP("FrmMarbels", "blue marble"),
+         &FrmMarbels::img1_Click},
+        {5, "img5", 2400, 1320, Picture::MarblePink, QT_TRANSLATE_NOOP("FrmMarbels", "pink marble"),
+         &FrmMarbels::img5_Click},
     }};
     placeChoices(marbles, {.width = 480, .height = 480});
 
     placeGamePicture(QStringLiteral("imgMarbels"), at(1080, 360, 480, 480), Picture::MarbleBag,
-                     QStringLiteral("bag of marbles"));
+                     tr("bag of marbles"));
 
     placeStart({0, 2520});
     placeDone({1800, 2520});
@@ -26,6 +33,5 @@ FrmMarbels::FrmMarbels(Program &program, Pet &pet)
 
 void FrmMarbels::pick(int marble)
 {
-    report(outcomeOf(turn(), marble), QStringLiteral("Correct Colour"),
-           QStringLiteral("Wrong Colour"));
+    report(outcomeOf(turn(), marble), tr("Correct Colour"), tr("Wrong Colour"));
 }

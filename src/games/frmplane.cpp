@@ -4,15 +4,19 @@
 FrmPlane::FrmPlane(Program &program, Pet &pet)
     : GameWindow(program, pet)
 {
-    applyGameDesign(QStringLiteral("The Plane Game"), 2655, 3660);
+    //: Window title.
+    applyGameDesign(tr("The Plane Game"), 2655, 3660);
 
     placeGamePicture(QStringLiteral("imgPlane"), at(1080, 120, 480, 480), Picture::Plane,
-                     QStringLiteral("toy plane"));
+                     tr("toy plane"));
 
     const std::array<Choice<FrmPlane>, 3> runways{{
-        {1, "img1", 120, 840, Picture::Runway, "left runway", &FrmPlane::img1_Click},
-        {2, "img2", 1080, 840, Picture::Runway, "middle runway", &FrmPlane::img2_Click},
-        {3, "img3", 2040, 840, Picture::Runway, "right runway", &FrmPlane::img3_Click},
+        {1, "img1", 120, 840, Picture::Runway, QT_TRANSLATE_NOOP("FrmPlane", "left runway"),
+         &FrmPlane::img1_Click},
+        {2, "img2", 1080, 840, Picture::Runway, QT_TRANSLATE_NOOP("FrmPlane", "middle runway"),
+         &FrmPlane::img2_Click},
+        {3, "img3", 2040, 840, Picture::Runway, QT_TRANSLATE_NOOP("FrmPlane", "right runway"),
+         &FrmPlane::img3_Click},
     }};
     placeChoices(runways, {.width = 585, .height = 2070});
 
@@ -22,6 +26,5 @@ FrmPlane::FrmPlane(Program &program, Pet &pet)
 
 void FrmPlane::land(int runway)
 {
-    report(outcomeOf(turn(), runway), QStringLiteral("You Landed The Plane"),
-           QStringLiteral("The Plane Couldnt Land"));
+    report(outcomeOf(turn(), runway), tr("You Landed The Plane"), tr("The Plane Couldnt Land"));
 }

@@ -14,7 +14,8 @@ GameWindow::GameWindow(Program &program, Pet &pet)
     : Form(program)
     , m_pet(pet)
 {
-    auto *mnuInt = new QAction(QStringLiteral("Instructions"), this);
+    //: Menu bar item of a game window that opens the game's instructions.
+    auto *mnuInt = new QAction(tr("Instructions"), this);
     mnuInt->setObjectName(QStringLiteral("mnuInt"));
     connect(mnuInt, &QAction::triggered, this, &GameWindow::mnuInt_Click);
     menuBar()->addAction(mnuInt);
@@ -33,14 +34,16 @@ void GameWindow::applyGameDesign(const QString &caption, int clientWidth, int cl
 
 void GameWindow::placeStart(QPoint designAt)
 {
-    auto *cmdStart = place(new QPushButton(QStringLiteral("START")), QStringLiteral("cmdStart"),
+    //: Button that starts a game's turn; little room.
+    auto *cmdStart = place(new QPushButton(tr("START")), QStringLiteral("cmdStart"),
                            at(designAt.x(), designAt.y(), 1000, 510));
     connect(cmdStart, &QPushButton::clicked, this, &GameWindow::cmdStart_Click);
 }
 
 void GameWindow::placeDone(QPoint designAt)
 {
-    m_cmdDone = place(new QPushButton(QStringLiteral("DONE")), QStringLiteral("cmdDone"),
+    //: Button that ends a game and goes back to the pet; little room.
+    m_cmdDone = place(new QPushButton(tr("DONE")), QStringLiteral("cmdDone"),
                       at(designAt.x(), designAt.y(), 1000, 510));
     m_cmdDone->setEnabled(false);
     connect(m_cmdDone, &QPushButton::clicked, this, &GameWindow::cmdDone_Click);

@@ -6,6 +6,7 @@
 #include "widgetkit/form.h"
 #include "widgetkit/pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QMap>
 #include <QPoint>
@@ -40,7 +41,7 @@ protected:
         const char *name;
         int left, top;                            // twips
         std::variant<Picture, const char *> face; // a picture, or a caption in the look's font
-        const char *accessibleName;
+        const char *accessibleName;               // marked for translation in the context of Game
         void (Game::*click)();
     };
     // What all the choices of one game share.
@@ -71,7 +72,9 @@ protected:
             ClickableLabel *control =
                 placeChoice(choice.choice, QLatin1String(choice.name),
                             at(choice.left, choice.top, look.width, look.height), choice.face,
-                            QLatin1String(choice.accessibleName), look);
+                            QCoreApplication::translate(Game::staticMetaObject.className(),
+                                                        choice.accessibleName),
+                            look);
             connect(control, &ClickableLabel::clicked, static_cast<Game *>(this), choice.click);
         }
     }

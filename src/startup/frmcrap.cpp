@@ -18,7 +18,8 @@ FrmCrap::FrmCrap(Program &program)
                  .clientHeight = 3600,
                  .inTaskbar = false});
     // The design's caption is never seen; a screen reader says this while the game starts.
-    setAccessibleName(QStringLiteral("Moxikin 2 is starting"));
+    //: What a screen reader says while the game starts; no text is on screen then.
+    setAccessibleName(tr("Moxikin 2 is starting"));
     timTimer = new Timer(program.clock(), QStringLiteral("timTimer"), 10, this);
     connect(timTimer, &Timer::timeout, this, &FrmCrap::timTimer_Timer);
     timTimer->setEnabled(true);

@@ -26,7 +26,9 @@ FrmSplash::FrmSplash(Program &program)
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     title->setAutoFillBackground(true);
     // The artwork's own words.
-    title->setAccessibleName(QStringLiteral("Moxikin 2, Version %1.%2.%3")
+    //: What a screen reader says for the title picture, which shows the program's name and
+    //: version; %1, %2 and %3 are the major, minor and revision numbers.
+    title->setAccessibleName(tr("Moxikin 2, Version %1.%2.%3")
                                  .arg(Version::major)
                                  .arg(Version::minor)
                                  .arg(Version::revision));

@@ -92,16 +92,20 @@ QString SingleProgram::refusal() const
 {
     const QString settings = QDir::toNativeSeparators(m_settingsPath);
     if (m_claim->state() == RecordClaim::State::HeldByOther)
-        return QStringLiteral("Another program (process %1) holds %2, so Moxikin 2 cannot tell "
-                              "whether it already runs for %3. That program was left alone; "
-                              "start Moxikin 2 again once it has ended.")
+        //: Why the game does not start; %1 is a process number, %2 the lock file's path, %3 the
+        //: settings file's path.
+        return tr("Another program (process %1) holds %2, so Moxikin 2 cannot tell "
+                  "whether it already runs for %3. That program was left alone; "
+                  "start Moxikin 2 again once it has ended.")
             .arg(QString::number(m_claim->holder()), QDir::toNativeSeparators(m_claim->path()),
                  settings);
     if (m_claim->holder() > 0)
-        return QStringLiteral("Moxikin 2 already runs for %1 (process %2) but could not be asked "
-                              "to come forward.")
+        //: Why the game does not start; %1 is the settings file's path, %2 a process number.
+        return tr("Moxikin 2 already runs for %1 (process %2) but could not be asked "
+                  "to come forward.")
             .arg(settings, QString::number(m_claim->holder()));
-    return QStringLiteral("Moxikin 2 already runs for %1 in another session.").arg(settings);
+    //: Why the game does not start; %1 is the settings file's path.
+    return tr("Moxikin 2 already runs for %1 in another session.").arg(settings);
 }
 
 void SingleProgram::readSignals()

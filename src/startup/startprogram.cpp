@@ -14,6 +14,8 @@
 #include "windows/sidewindows.h"
 #include "wizard/wizardwindows.h"
 
+#include <QCoreApplication>
+
 void wireWindows(Program &program, Pet &pet)
 {
     WindowRegistry &windows = program.windows();
@@ -36,9 +38,11 @@ bool StartProgram(Program &program, Pet &pet)
     // A record that is there but cannot be read may hold a pet: an adoption would be written
     // over it as soon as the file could be read again.
     if (const QString reason = program.record().unreadableReason(); !reason.isEmpty()) {
-        program.message(QStringLiteral("Your pet could not be read: %1\nMoxikin 2 ends, so that "
-                                       "no new pet is adopted over it. Start it again once the "
-                                       "file can be read.")
+        //: Message before the program ends; %1 is the reason the system gave, with the file's path.
+        program.message(QCoreApplication::translate(
+                            "StartProgram", "Your pet could not be read: %1\nMoxikin 2 ends, so "
+                                            "that no new pet is adopted over it. Start it again "
+                                            "once the file can be read.")
                             .arg(displayPath(reason)));
         return false;
     }

@@ -44,7 +44,8 @@ QLineEdit *lockedBox(const char *text)
 FrmAbout::FrmAbout(Program &program)
     : Form(program)
 {
-    applyDesign({.caption = QStringLiteral("About Moxikin 2"),
+    //: Window title.
+    applyDesign({.caption = tr("About Moxikin 2"),
                  .border = Border::FixedSingle,
                  .clientWidth = 4680,
                  .clientHeight = 2820,
@@ -58,32 +59,32 @@ FrmAbout::FrmAbout(Program &program)
           at(240, 0, 4215, 615));
     auto *Image1 = place(new QLabel, QStringLiteral("Image1"), at(360, 720, 480, 480));
     Image1->setPixmap(Pictures::pixmap(Picture::Mox3));
-    Image1->setAccessibleName(QStringLiteral("Moxikin 2 logo, a blue fish"));
+    //: What a screen reader says for the program's logo picture.
+    Image1->setAccessibleName(tr("Moxikin 2 logo, a blue fish"));
     lblVer = place(caption(QStringLiteral("Label2"), comic(14.25, true)), QStringLiteral("lblVer"),
                    at(1680, 720, 2895, 615));
 
-    auto *frmContact = place(new QGroupBox(QStringLiteral("Contact Information")),
-                             QStringLiteral("frmContact"), at(0, 1440, 4575, 1335));
+    auto *frmContact = place(new QGroupBox(tr("Contact Information")), QStringLiteral("frmContact"),
+                             at(0, 1440, 4575, 1335));
     frmContact->setFont(comic(9.75));
     // The two captions are wider than the room left of their boxes in the bundled font: each
     // takes two lines there instead of running under its box.
     // Each caption names its box; the frame's caption would otherwise name both.
-    auto *lblEmail = place(caption(QStringLiteral("Contact Email Address"), comic(9.75)),
+    auto *lblEmail = place(caption(tr("Contact Email Address"), comic(9.75)),
                            QStringLiteral("lblEmail"), at(120, 360, 1440, 450), frmContact);
     lblEmail->setBuddy(place(lockedBox(Contact::email), QStringLiteral("txtEmail"),
                              at(1560, 360, 2895, 375), frmContact));
-    auto *lblHome = place(caption(QStringLiteral("Home Page Location"), comic(9.75)),
-                          QStringLiteral("lblHome"), at(120, 840, 1200, 450), frmContact);
+    auto *lblHome = place(caption(tr("Home Page Location"), comic(9.75)), QStringLiteral("lblHome"),
+                          at(120, 840, 1200, 450), frmContact);
     lblHome->setBuddy(place(lockedBox(Contact::homePage), QStringLiteral("txtHomePage"),
                             at(1320, 840, 3135, 375), frmContact));
 }
 
 void FrmAbout::Form_Load()
 {
-    lblVer->setText(QStringLiteral("Version %1.%2.%3")
-                        .arg(Version::major)
-                        .arg(Version::minor)
-                        .arg(Version::revision));
+    //: %1, %2 and %3 are the major, minor and revision numbers of the program's version.
+    lblVer->setText(
+        tr("Version %1.%2.%3").arg(Version::major).arg(Version::minor).arg(Version::revision));
 }
 
 void FrmAbout::Form_Unload()

@@ -15,7 +15,8 @@
 FrmHelp::FrmHelp(Program &program)
     : Form(program)
 {
-    applyDesign({.caption = QStringLiteral("What To Do With Your Moxikin"),
+    //: Window title, shown until the window names the pet.
+    applyDesign({.caption = tr("What To Do With Your Moxikin"),
                  .border = Border::FixedSingle,
                  .clientWidth = 8340,
                  .clientHeight = 8460,
@@ -24,10 +25,10 @@ FrmHelp::FrmHelp(Program &program)
                  .dialog = true});
 
     for (const HelpSections::Section &section : HelpSections::sections) {
-        auto *frame = place(new QGroupBox(QString::fromUtf8(section.caption)),
+        auto *frame = place(new QGroupBox(HelpSections::translated(section.caption)),
                             QString::fromUtf8(section.frameName), at(0, section.top, 8295, 1575));
         frame->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 11.25));
-        auto *label = place(new QLabel(QString::fromUtf8(section.text)),
+        auto *label = place(new QLabel(HelpSections::translated(section.text)),
                             QString::fromUtf8(section.labelName), at(120, 360, 8055, 1095), frame);
         label->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 9.75));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -37,8 +38,9 @@ FrmHelp::FrmHelp(Program &program)
 
 void FrmHelp::Form_Load()
 {
-    setWindowTitle(windowTitleText(QStringLiteral("What to do with ") +
-                                   displayText(program().record().get(RecordKeys::name))));
+    //: Window title; %1 is the pet's name.
+    setWindowTitle(windowTitleText(
+        tr("What to do with %1").arg(displayText(program().record().get(RecordKeys::name)))));
 }
 
 void FrmHelp::Form_Unload()

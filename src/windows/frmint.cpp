@@ -12,9 +12,9 @@
 
 namespace {
 
-QLabel *hiddenLabel(const char *text, const QFont &font)
+QLabel *hiddenLabel(const QString &text, const QFont &font)
 {
-    auto *label = new QLabel(QString::fromUtf8(text));
+    auto *label = new QLabel(text);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -27,7 +27,8 @@ QLabel *hiddenLabel(const char *text, const QFont &font)
 FrmInt::FrmInt(Program &program)
     : Form(program)
 {
-    applyDesign({.caption = QStringLiteral("Game Instructions"),
+    //: Window title.
+    applyDesign({.caption = tr("Game Instructions"),
                  .border = Border::FixedSingle,
                  .clientWidth = 4590,
                  .clientHeight = 3030,
@@ -39,15 +40,17 @@ FrmInt::FrmInt(Program &program)
     const QFont textFont = Fonts::design(QStringLiteral("Comic Sans MS"), 11.25);
     for (const Toys::Toy &toy : Toys::toys) {
         Pair pair;
-        pair.title = place(hiddenLabel(toy.title, titleFont), QString::fromUtf8(toy.titleLabel),
-                           at(120, 120, 4335, 645));
-        pair.text = place(hiddenLabel(toy.text, textFont), QString::fromUtf8(toy.textLabel),
-                          at(120, 850, 4335, 1695));
+        pair.title = place(hiddenLabel(Toys::translated(toy.title), titleFont),
+                           QString::fromUtf8(toy.titleLabel), at(120, 120, 4335, 645));
+        pair.text = place(hiddenLabel(Toys::translated(toy.text), textFont),
+                          QString::fromUtf8(toy.textLabel), at(120, 850, 4335, 1695));
         m_pairs.append(pair);
     }
 
-    auto *cmdExit = place(new QPushButton(QStringLiteral("EXIT")), QStringLiteral("cmdExit"),
-                          at(3840, 2640, 735, 375));
+    //: Button that closes the instructions; little room, written in capitals as on the game's
+    //: other buttons.
+    auto *cmdExit =
+        place(new QPushButton(tr("EXIT")), QStringLiteral("cmdExit"), at(3840, 2640, 735, 375));
     connect(cmdExit, &QPushButton::clicked, this, &FrmInt::cmdExit_Click);
 }
 

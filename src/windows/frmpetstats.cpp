@@ -38,7 +38,8 @@ void fitToBox(QLineEdit *box)
 FrmPetstats::FrmPetstats(Program &program)
     : Form(program)
 {
-    applyDesign({.caption = QStringLiteral("Your Pet's Stats"),
+    //: Window title, shown until the window names the pet.
+    applyDesign({.caption = tr("Your Pet's Stats"),
                  .border = Border::FixedSingle,
                  .clientWidth = 3045,
                  .clientHeight = 1620,
@@ -46,14 +47,14 @@ FrmPetstats::FrmPetstats(Program &program)
                  .escapeCloses = true,
                  .dialog = true});
 
-    auto *fraAge = place(new QGroupBox(QStringLiteral("Your Pets Age")), QStringLiteral("fraAge"),
-                         at(0, 0, 3015, 735));
+    auto *fraAge =
+        place(new QGroupBox(tr("Your Pets Age")), QStringLiteral("fraAge"), at(0, 0, 3015, 735));
     txtAge = place(new QLineEdit(QStringLiteral("Your Pet is 1 day old")), QStringLiteral("txtAge"),
                    at(120, 240, 2775, 375), fraAge);
     txtAge->setFont(Fonts::design(QStringLiteral("MS Sans Serif"), 9.75));
 
-    auto *fraWeight = place(new QGroupBox(QStringLiteral("Your Pets Weight")),
-                            QStringLiteral("fraWeight"), at(0, 840, 3015, 735));
+    auto *fraWeight = place(new QGroupBox(tr("Your Pets Weight")), QStringLiteral("fraWeight"),
+                            at(0, 840, 3015, 735));
     txtWeight = place(new QLineEdit(QStringLiteral("Your Pet Weighs .2kg")),
                       QStringLiteral("txtWeight"), at(120, 240, 2775, 375), fraWeight);
     txtWeight->setFont(Fonts::design(QStringLiteral("MS Sans Serif"), 9.75));
@@ -63,8 +64,9 @@ FrmPetstats::FrmPetstats(Program &program)
 void FrmPetstats::Form_Load()
 {
     PetRecord &record = program().record();
-    setWindowTitle(windowTitleText(QStringLiteral(" ") + displayText(record.get(RecordKeys::name)) +
-                                   QStringLiteral("'s Statistics")));
+    //: Window title; %1 is the pet's name. The leading space is part of the title.
+    setWindowTitle(
+        windowTitleText(tr(" %1's Statistics").arg(displayText(record.get(RecordKeys::name)))));
     const int16_t weight = record.counter(RecordKeys::weight);
 
     const QDateTime now = program().clock().now();

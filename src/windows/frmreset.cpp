@@ -15,7 +15,8 @@ FrmReset::FrmReset(Program &program, Pet &pet)
     : Form(program)
     , m_pet(pet)
 {
-    applyDesign({.caption = QStringLiteral("Are You Sure?"),
+    //: Title of the small window that asks before the pet is reset.
+    applyDesign({.caption = tr("Are You Sure?"),
                  .border = Border::FixedToolWindow,
                  .clientWidth = 3315,
                  .clientHeight = 1260,
@@ -27,20 +28,24 @@ FrmReset::FrmReset(Program &program, Pet &pet)
 
     auto *Image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 120, 480, 480));
     Image1->setPixmap(Pictures::pixmap(Picture::ResetMark));
-    Image1->setAccessibleName(QStringLiteral("warning"));
+    //: What a screen reader says for the warning sign picture.
+    Image1->setAccessibleName(tr("warning"));
 
-    auto *lblReset = place(new QLabel(QStringLiteral("             Warning!               "
-                                                     "This will reset your Pet!")),
+    //: The runs of spaces break the label into its two lines in the narrow window.
+    auto *lblReset = place(new QLabel(tr("             Warning!               "
+                                         "This will reset your Pet!")),
                            QStringLiteral("lblReset"), at(720, 120, 2535, 735));
     lblReset->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 11.25));
     lblReset->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblReset->setWordWrap(true);
 
-    auto *cmdOk = place(new QPushButton(QStringLiteral("OK")), QStringLiteral("cmdOk"),
-                        at(1680, 840, 750, 410));
+    //: Button that resets the pet; little room.
+    auto *cmdOk =
+        place(new QPushButton(tr("OK")), QStringLiteral("cmdOk"), at(1680, 840, 750, 410));
     connect(cmdOk, &QPushButton::clicked, this, &FrmReset::cmdOk_Click);
-    auto *cmdExit = place(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdExit"),
-                          at(2520, 840, 750, 410));
+    //: Button that keeps the pet and closes the window; little room.
+    auto *cmdExit =
+        place(new QPushButton(tr("Cancel")), QStringLiteral("cmdExit"), at(2520, 840, 750, 410));
     connect(cmdExit, &QPushButton::clicked, this, &FrmReset::cmdExit_Click);
     // One keypress must not give the pet up: the window opens on Cancel.
     setFirstFocus(cmdExit);
@@ -54,7 +59,8 @@ void FrmReset::Form_Unload()
 void FrmReset::cmdOk_Click()
 {
     const QPointer<FrmReset> self(this);
-    program().message(QStringLiteral("You will need to restart the program after OK"));
+    //: Told once the player has chosen to reset the pet; OK names this message's own button.
+    program().message(tr("You will need to restart the program after OK"));
     // Timers run while the message waits; a death meanwhile has erased the pet already, and
     // every window closes as the stack unwinds.
     if (!self || isUnloading() || !m_pet.isAlive())

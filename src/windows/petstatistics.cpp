@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/petstatistics.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -28,9 +30,12 @@ int ageInDays(const QDateTime &install, const QDateTime &now)
 
 QString ageText(int days)
 {
-    return QStringLiteral("Your Pet is %1 %2 old")
-        .arg(days)
-        .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+    // One day has its own sentence; every other count, 0 included, takes the plural forms.
+    if (days == 1)
+        //: The pet's age on its first day; %1 is 1.
+        return QCoreApplication::translate("PetStatistics", "Your Pet is %1 day old").arg(days);
+    //: %n is the pet's age in days; never 1, which has a sentence of its own.
+    return QCoreApplication::translate("PetStatistics", "Your Pet is %n days old", nullptr, days);
 }
 
 QString weightText(int16_t weight, const QLocale &locale)
@@ -44,7 +49,8 @@ QString weightText(int16_t weight, const QLocale &locale)
     QString number = QString::fromLatin1(digits, written.ptr - digits);
     number.replace(QLatin1Char('.'), locale.decimalPoint());
     number.replace(QLatin1Char('-'), locale.negativeSign());
-    return QStringLiteral("Your Pet Weighs ") + number + QStringLiteral(" Grams");
+    //: %1 is the pet's weight in grams, a number such as 0.2 written for the player's locale.
+    return QCoreApplication::translate("PetStatistics", "Your Pet Weighs %1 Grams").arg(number);
 }
 
 } // namespace PetStatistics

@@ -49,13 +49,16 @@ struct SectionLabel {
     QRect design;
 };
 
+// The headings over the six sections of pets.
 const std::array sectionLabels{
-    SectionLabel{"Label1", "Sea Life", at(120, 120, 1905, 285)},
-    SectionLabel{"Label3", "Cats And Dogs", at(2760, 120, 1905, 280)},
-    SectionLabel{"Label6", "Moxikin 1", at(5400, 120, 1905, 280)},
-    SectionLabel{"Label2", "Reptiles", at(240, 2280, 1905, 285)},
-    SectionLabel{"Label4", "Insects", at(2880, 2280, 1905, 285)},
-    SectionLabel{"Label5", "Misc.", at(5400, 2280, 1905, 285)},
+    SectionLabel{"Label1", QT_TRANSLATE_NOOP("FrmNext", "Sea Life"), at(120, 120, 1905, 285)},
+    SectionLabel{"Label3", QT_TRANSLATE_NOOP("FrmNext", "Cats And Dogs"), at(2760, 120, 1905, 280)},
+    //: The pets of the first game of the series; "Moxikin" is a proper name.
+    SectionLabel{"Label6", QT_TRANSLATE_NOOP("FrmNext", "Moxikin 1"), at(5400, 120, 1905, 280)},
+    SectionLabel{"Label2", QT_TRANSLATE_NOOP("FrmNext", "Reptiles"), at(240, 2280, 1905, 285)},
+    SectionLabel{"Label4", QT_TRANSLATE_NOOP("FrmNext", "Insects"), at(2880, 2280, 1905, 285)},
+    //: Short for miscellaneous: the pets that fit no other section.
+    SectionLabel{"Label5", QT_TRANSLATE_NOOP("FrmNext", "Misc."), at(5400, 2280, 1905, 285)},
 };
 
 QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
@@ -70,7 +73,8 @@ QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
 FrmNext::FrmNext(Program &program)
     : Form(program)
 {
-    applyDesign({.caption = QStringLiteral("Please Choose Your Pet"),
+    //: Window title of the first adoption page.
+    applyDesign({.caption = tr("Please Choose Your Pet"),
                  .border = Border::FixedToolWindow,
                  .clientWidth = 7515,
                  .clientHeight = 4710,
@@ -87,7 +91,7 @@ FrmNext::FrmNext(Program &program)
         auto *opt = place(
             new QRadioButton, QStringLiteral("opt%1").arg(option.number),
             at(option.left, option.top, PetOptions::optionSize, PetOptions::optionSize), fraOne);
-        opt->setAccessibleName(QString::fromUtf8(PetOptions::description(option)));
+        opt->setAccessibleName(PetOptions::description(option));
         WizardLook::paintActiveBorder(opt);
         group->addButton(opt, option.number);
 
@@ -104,13 +108,13 @@ FrmNext::FrmNext(Program &program)
             [this](int number) { (this->*optionHandlers.at(number - 1))(); });
 
     for (const SectionLabel &label : sectionLabels) {
-        auto *section = place(new QLabel(QString::fromLatin1(label.caption)),
-                              QString::fromLatin1(label.name), label.design, fraOne);
+        auto *section = place(new QLabel(tr(label.caption)), QString::fromLatin1(label.name),
+                              label.design, fraOne);
         section->setFont(Fonts::design(QStringLiteral("Arial"), 9.75));
         section->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    auto *label7 = place(new QLabel(QStringLiteral("The Egg is a random Pet for that section.")),
+    auto *label7 = place(new QLabel(tr("The Egg is a random Pet for that section.")),
                          QStringLiteral("Label7"), at(720, 4320, 3135, 375));
     label7->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 8.25));
     label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -120,19 +124,26 @@ FrmNext::FrmNext(Program &program)
     auto *image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 4200, 480, 480));
     image1->setPixmap(Pictures::pixmap(Picture::EggSeaLife));
     image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image1->setAccessibleName(QStringLiteral("egg"));
+    //: What the picture beside the note on eggs shows, for screen readers.
+    image1->setAccessibleName(tr("egg"));
 
-    auto *cmdBack = place(commandButton(QStringLiteral("BACK")), QStringLiteral("cmdBack"),
-                          at(4080, 4275, 1100, 420));
+    //: Button to the previous adoption page; little room.
+    auto *cmdBack =
+        place(commandButton(tr("BACK")), QStringLiteral("cmdBack"), at(4080, 4275, 1100, 420));
     cmdBack->setEnabled(false);
 
-    auto *cmdForward =
-        place(commandButton(QStringLiteral("FORWARD"), QStringLiteral("Next Selections")),
-              QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
+    //: Button to the next adoption page; little room.
+    const QString forward = tr("FORWARD");
+    //: Tooltip of the FORWARD button.
+    auto *cmdForward = place(commandButton(forward, tr("Next Selections")),
+                             QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
     connect(cmdForward, &QPushButton::clicked, this, &FrmNext::cmdForward_Click);
 
-    auto *cmdExit = place(commandButton(QStringLiteral("EXIT"), QStringLiteral("Exit")),
-                          QStringLiteral("cmdExit"), at(6360, 4275, 1100, 420));
+    //: Button that leaves the adoption; little room.
+    const QString exit = tr("EXIT");
+    //: Tooltip of the EXIT button.
+    auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
+                          at(6360, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext::cmdExit_Click);
 }
 

@@ -38,7 +38,8 @@ QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
 FrmNext2::FrmNext2(Program &program)
     : Form(program)
 {
-    applyDesign({.caption = QStringLiteral("Please Choose Your Pets Toys"),
+    //: Window title of the second adoption page.
+    applyDesign({.caption = tr("Please Choose Your Pets Toys"),
                  .border = Border::FixedToolWindow,
                  .clientWidth = 7470,
                  .clientHeight = 4710,
@@ -47,8 +48,8 @@ FrmNext2::FrmNext2(Program &program)
                  .dialog = true});
     WizardLook::paintActiveBorder(this);
 
-    auto *fraToys = place(new QGroupBox(QStringLiteral("Pick your pets toy!")),
-                          QStringLiteral("fraToys"), at(0, 0, 7455, 4215));
+    auto *fraToys = place(new QGroupBox(tr("Pick your pets toy!")), QStringLiteral("fraToys"),
+                          at(0, 0, 7455, 4215));
     WizardLook::paintActiveBorder(fraToys);
 
     auto *group = new QButtonGroup(this);
@@ -58,14 +59,14 @@ FrmNext2::FrmNext2(Program &program)
         auto *opt = place(
             new QRadioButton, QStringLiteral("opt%1").arg(option.number),
             at(option.left, option.top, ToyOptions::optionSize, ToyOptions::optionSize), fraToys);
-        opt->setAccessibleName(QString::fromLatin1(option.label));
-        opt->setAccessibleDescription(QString::fromLatin1(option.toy->description));
+        const QString label = ToyOptions::translated(option.label);
+        opt->setAccessibleName(label);
+        opt->setAccessibleDescription(Toys::translated(option.toy->description));
         WizardLook::paintControlColour(opt);
         group->addButton(opt, option.number);
 
         auto *lbl = place(
-            new QLabel(QString::fromLatin1(option.label)),
-            QStringLiteral("lbl%1").arg(option.number),
+            new QLabel(label), QStringLiteral("lbl%1").arg(option.number),
             at(option.labelLeft, option.labelTop, ToyOptions::labelWidth, ToyOptions::labelHeight),
             fraToys);
         lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -83,18 +84,25 @@ FrmNext2::FrmNext2(Program &program)
     connect(group, &QButtonGroup::idClicked, this,
             [this](int number) { (this->*optionHandlers.at(number - 1))(); });
 
-    auto *cmdBack =
-        place(commandButton(QStringLiteral("BACK"), QStringLiteral("Previous Selection")),
-              QStringLiteral("cmdBack"), at(4080, 4275, 1100, 420));
+    //: Button to the previous adoption page; little room.
+    const QString back = tr("BACK");
+    //: Tooltip of the BACK button.
+    auto *cmdBack = place(commandButton(back, tr("Previous Selection")), QStringLiteral("cmdBack"),
+                          at(4080, 4275, 1100, 420));
     connect(cmdBack, &QPushButton::clicked, this, &FrmNext2::cmdBack_Click);
 
-    auto *cmdForward =
-        place(commandButton(QStringLiteral("FORWARD"), QStringLiteral("Next Selection")),
-              QStringLiteral("cmdForward"), at(5235, 4275, 1100, 420));
+    //: Button to the next adoption page; little room.
+    const QString forward = tr("FORWARD");
+    //: Tooltip of the FORWARD button.
+    auto *cmdForward = place(commandButton(forward, tr("Next Selection")),
+                             QStringLiteral("cmdForward"), at(5235, 4275, 1100, 420));
     connect(cmdForward, &QPushButton::clicked, this, &FrmNext2::cmdForward_Click);
 
-    auto *cmdExit = place(commandButton(QStringLiteral("EXIT"), QStringLiteral("Exit")),
-                          QStringLiteral("cmdExit"), at(6390, 4275, 1100, 420));
+    //: Button that leaves the adoption; little room.
+    const QString exit = tr("EXIT");
+    //: Tooltip of the EXIT button.
+    auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
+                          at(6390, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext2::cmdExit_Click);
 }
 

@@ -34,7 +34,8 @@ QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
 FrmNext3::FrmNext3(Program &program)
     : Form(program)
 {
-    applyDesign({.caption = QStringLiteral("Enter Your Pets Details"),
+    //: Window title of the last adoption page.
+    applyDesign({.caption = tr("Enter Your Pets Details"),
                  .border = Border::FixedToolWindow,
                  .clientWidth = 7470,
                  .clientHeight = 4725,
@@ -43,52 +44,65 @@ FrmNext3::FrmNext3(Program &program)
                  .dialog = true});
     WizardLook::paintActiveBorder(this);
 
-    auto *fraDetails = place(new QGroupBox(QStringLiteral("Please Enter Your Pets Details Below")),
+    auto *fraDetails = place(new QGroupBox(tr("Please Enter Your Pets Details Below")),
                              QStringLiteral("fraDetails"), at(0, 0, 7455, 4215));
     WizardLook::paintControlColour(fraDetails);
 
-    place(caption(QStringLiteral("Please Enter Your Pets Name")), QStringLiteral("lblName"),
-          at(120, 600, 2205, 300), fraDetails);
+    // Each box is named by the caption above it, as a sighted player reads it.
+    const QString petsName = tr("Please Enter Your Pets Name");
+    place(caption(petsName), QStringLiteral("lblName"), at(120, 600, 2205, 300), fraDetails);
     txtName = place(new QLineEdit, QStringLiteral("txtName"), at(120, 840, 2200, 300), fraDetails);
-    txtName->setAccessibleName(QStringLiteral("Please Enter Your Pets Name"));
+    txtName->setAccessibleName(petsName);
 
-    place(caption(QStringLiteral("Please Choose your Pets Gender.")), QStringLiteral("lblSex"),
+    place(caption(tr("Please Choose your Pets Gender.")), QStringLiteral("lblSex"),
           at(120, 1560, 2565, 300), fraDetails);
-    auto *optMale = place(new QRadioButton(QStringLiteral("Male")), QStringLiteral("optMale"),
+    //: The pet's gender; the record keeps the English word whatever is shown.
+    auto *optMale = place(new QRadioButton(tr("Male")), QStringLiteral("optMale"),
                           at(120, 1800, 850, 300), fraDetails);
     connect(optMale, &QRadioButton::clicked, this, &FrmNext3::optMale_Click);
-    auto *optFemale = place(new QRadioButton(QStringLiteral("Female")), QStringLiteral("optFemale"),
+    //: The pet's gender; the record keeps the English word whatever is shown.
+    auto *optFemale = place(new QRadioButton(tr("Female")), QStringLiteral("optFemale"),
                             at(120, 2160, 850, 300), fraDetails);
     connect(optFemale, &QRadioButton::clicked, this, &FrmNext3::optFemale_Click);
 
-    place(caption(QStringLiteral("Please Enter Your Pets Town Name")), QStringLiteral("lblCountry"),
-          at(120, 2640, 2685, 300), fraDetails);
+    const QString townName = tr("Please Enter Your Pets Town Name");
+    place(caption(townName), QStringLiteral("lblCountry"), at(120, 2640, 2685, 300), fraDetails);
     txtCountry =
         place(new QLineEdit, QStringLiteral("txtCountry"), at(120, 2880, 2200, 300), fraDetails);
-    txtCountry->setAccessibleName(QStringLiteral("Please Enter Your Pets Town Name"));
+    txtCountry->setAccessibleName(townName);
 
-    place(caption(QStringLiteral("Please Enter Your Name")), QStringLiteral("lblNameY"),
-          at(4440, 1560, 2205, 300), fraDetails);
+    //: Asks for the player's own name, not the pet's.
+    const QString ownerName = tr("Please Enter Your Name");
+    place(caption(ownerName), QStringLiteral("lblNameY"), at(4440, 1560, 2205, 300), fraDetails);
     txtNamey =
         place(new QLineEdit, QStringLiteral("txtNamey"), at(4440, 1800, 2200, 300), fraDetails);
-    txtNamey->setAccessibleName(QStringLiteral("Please Enter Your Name"));
+    txtNamey->setAccessibleName(ownerName);
 
-    auto *cmdBack =
-        place(commandButton(QStringLiteral("BACK"), QStringLiteral("Previous Selection")),
-              QStringLiteral("cmdBack"), at(4080, 4275, 1100, 420));
+    //: Button to the previous adoption page; little room.
+    const QString back = tr("BACK");
+    //: Tooltip of the BACK button.
+    auto *cmdBack = place(commandButton(back, tr("Previous Selection")), QStringLiteral("cmdBack"),
+                          at(4080, 4275, 1100, 420));
     connect(cmdBack, &QPushButton::clicked, this, &FrmNext3::cmdBack_Click);
 
-    auto *cmdFinish = place(commandButton(QStringLiteral("FINISH"), QStringLiteral("Finish")),
-                            QStringLiteral("cmdFinish"), at(5235, 4275, 1100, 420));
+    //: Button that ends the adoption and shows the new pet; little room.
+    const QString finish = tr("FINISH");
+    //: Tooltip of the FINISH button.
+    auto *cmdFinish = place(commandButton(finish, tr("Finish")), QStringLiteral("cmdFinish"),
+                            at(5235, 4275, 1100, 420));
     connect(cmdFinish, &QPushButton::clicked, this, &FrmNext3::cmdFinish_Click);
 
-    auto *cmdExit = place(commandButton(QStringLiteral("EXIT"), QStringLiteral("Exit")),
-                          QStringLiteral("cmdExit"), at(6390, 4275, 1100, 420));
+    //: Button that leaves the adoption; little room.
+    const QString exit = tr("EXIT");
+    //: Tooltip of the EXIT button.
+    auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
+                          at(6390, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext3::cmdExit_Click);
 }
 
 void FrmNext3::optMale_Click()
 {
+    // The record's value, whatever the option's caption reads.
     program().record().save(RecordKeys::sex, QStringLiteral("Male"));
 }
 

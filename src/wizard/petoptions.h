@@ -112,18 +112,19 @@ constexpr bool consistent()
 }
 static_assert(consistent(), "options in number order, each a pet or an egg of its own row");
 
-// What the option's picture shows, for screen readers.
-inline const char *description(const Option &option)
-{
-    if (option.animal)
-        return Animals::find(QLatin1String(option.animal))->description;
-    return option.eggDescription;
-}
-
 // What the player reads for a text of this table, in the player's language.
 inline QString translated(const char *text)
 {
     return QCoreApplication::translate("PetOptions", text);
+}
+
+// What the option's picture shows, for screen readers, in the player's language: a pet's
+// text belongs to the animal table, an egg's to this one.
+inline QString description(const Option &option)
+{
+    if (option.animal)
+        return Animals::translated(Animals::find(QLatin1String(option.animal))->description);
+    return translated(option.eggDescription);
 }
 
 } // namespace PetOptions
