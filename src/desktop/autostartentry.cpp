@@ -4,6 +4,7 @@
 #include "record/regularfile.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,11 +27,16 @@ QString whyNoProgramPath()
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString shown = length > 0 && length < path.size() ? utf8(path.left(length)) : QString();
-    if (shown.isEmpty() || !utf8.hasError())
-        return QStringLiteral("The program's own path is not known, so the desktop cannot be told "
-                              "how to start it.");
-    return QStringLiteral("The program's path %1 is not UTF-8, which a desktop entry cannot hold. "
-                          "Rename its folders or the program so that the path is UTF-8.")
+    if (shown.isEmpty() || !utf8.hasError()) {
+        return QCoreApplication::translate("AutostartEntry",
+                                           "The program's own path is not known, so the desktop "
+                                           "cannot be told how to start it.");
+    }
+    //: %1 is the program's path; a desktop entry is the file that starts it with the session.
+    return QCoreApplication::translate(
+               "AutostartEntry",
+               "The program's path %1 is not UTF-8, which a desktop entry cannot hold. Rename its "
+               "folders or the program so that the path is UTF-8.")
         .arg(shown);
 }
 
@@ -79,7 +85,9 @@ QString AutostartEntry::execValue(const QString &programPath)
 
 QString AutostartEntry::notAFile() const
 {
-    return QStringLiteral("%1 is not a regular file; Moxikin 2 leaves it as it is.")
+    //: %1 is a file's path.
+    return QCoreApplication::translate("AutostartEntry",
+                                       "%1 is not a regular file; Moxikin 2 leaves it as it is.")
         .arg(QDir::toNativeSeparators(m_filePath));
 }
 
@@ -111,7 +119,8 @@ bool AutostartEntry::add()
     }
     // A path with a line break or another control character has no safe form in an entry.
     if (hasControlCharacter(m_programPath) || QDir::isRelativePath(m_programPath)) {
-        m_error = QStringLiteral("The program's path cannot be written in a desktop entry.");
+        m_error = QCoreApplication::translate(
+            "AutostartEntry", "The program's path cannot be written in a desktop entry.");
         return false;
     }
     // Through a link to the file it names; a FIFO, device or folder there is never replaced.
@@ -136,8 +145,9 @@ bool AutostartEntry::add()
     QSaveFile file(target);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error =
-            QStringLiteral("%1 could not be written (%2).").arg(m_filePath, file.errorString());
+        //: %1 is a file's path, %2 the reason.
+        m_error = QCoreApplication::translate("AutostartEntry", "%1 could not be written (%2).")
+                      .arg(m_filePath, file.errorString());
         return false;
     }
     m_error.clear();
@@ -155,8 +165,9 @@ bool AutostartEntry::remove()
     }
     QFile file(m_filePath);
     if (kind == RegularFile::Kind::Regular && !file.remove()) {
-        m_error =
-            QStringLiteral("%1 could not be removed (%2).").arg(m_filePath, file.errorString());
+        //: %1 is a file's path, %2 the reason.
+        m_error = QCoreApplication::translate("AutostartEntry", "%1 could not be removed (%2).")
+                      .arg(m_filePath, file.errorString());
         return false;
     }
     m_error.clear();

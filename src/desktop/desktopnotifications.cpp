@@ -87,7 +87,9 @@ void DesktopNotifications::sendWhatIsWanted()
     call(QStringLiteral("Notify"),
          {QStringLiteral("Moxikin 2"), m_shown, QString::fromLatin1(Desktop::entryId),
           displayText(m_wanted->summary), displayText(m_wanted->body).toHtmlEscaped(),
-          QStringList{QStringLiteral("default"), QStringLiteral("Show")}, hints,
+          //: What clicking a notification of the pet's request does, where the desktop shows it
+          //: as a button: it shows the pet window.
+          QStringList{QStringLiteral("default"), tr("Show")}, hints,
           // Never expiring, also for a server that knows no urgency; the server's own time
           // otherwise.
           critical ? 0 : -1},

@@ -147,7 +147,10 @@ int EventSound::playEvent(const char *eventId)
     if (ca.proplistCreate(&properties) != CA_SUCCESS)
         return CA_ERROR_OOM;
     ca.proplistSets(properties, CA_PROP_EVENT_ID, eventId);
-    ca.proplistSets(properties, CA_PROP_EVENT_DESCRIPTION, "The pet asks for something");
+    //: Description of the sound of a request, which the desktop may show or speak instead of
+    //: playing it.
+    ca.proplistSets(properties, CA_PROP_EVENT_DESCRIPTION,
+                    tr("The pet asks for something").toUtf8().constData());
     ca.proplistSets(properties, CA_PROP_MEDIA_ROLE, "event");
     ca.proplistSets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
     auto *self = new QPointer<EventSound>(this);

@@ -20,14 +20,23 @@ struct CareAnswer {
 namespace CareAnswers {
 
 constexpr std::array table{
-    CareAnswer{Need::Feed, NeedTexts::feed.sentence, "Thank you I am full now!!",
-               "Im not hungry, thanks anyway."},
-    CareAnswer{Need::Clean, NeedTexts::clean.sentence, "Thanks for cleaning my pen!",
-               "I dont need to be cleaned."},
+    CareAnswer{Need::Feed, NeedTexts::feed.sentence,
+               //: The pet, in a message box, fed while it asked for food.
+               QT_TRANSLATE_NOOP("CareAnswers", "Thank you I am full now!!"),
+               //: The pet, in a message box, fed while it did not ask for food.
+               QT_TRANSLATE_NOOP("CareAnswers", "Im not hungry, thanks anyway.")},
+    CareAnswer{Need::Clean, NeedTexts::clean.sentence,
+               //: The pet, in a message box, its pen cleaned while it asked for that.
+               QT_TRANSLATE_NOOP("CareAnswers", "Thanks for cleaning my pen!"),
+               //: The pet, in a message box, its pen cleaned while it did not ask for that.
+               QT_TRANSLATE_NOOP("CareAnswers", "I dont need to be cleaned.")},
     CareAnswer{Need::Play, NeedTexts::play.sentence, nullptr,
+               //: The pet, in a message box, offered a game while it did not ask to play.
                QT_TRANSLATE_NOOP("CareAnswers", "I dont want to play right now!")},
     CareAnswer{Need::Sick, NeedTexts::sick.sentence,
+               //: The pet, in a message box, given medicine while it said it was unwell.
                QT_TRANSLATE_NOOP("CareAnswers", "I feel much better thanks"),
+               //: The pet, in a message box, given medicine while it was not unwell.
                QT_TRANSLATE_NOOP("CareAnswers", "I am not sick!")},
 };
 

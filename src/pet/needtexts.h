@@ -30,10 +30,15 @@ inline constexpr Request sick{RecordKeys::sick,
 inline constexpr std::array<Request, 4> stored{sick, play, feed, clean};
 
 // What the player reads for a request sentence, in the player's language. The record keeps
-// the sentence as written; one it does not know, hand-edited say, reads as it stands.
+// the sentence as written; one it does not know, hand-edited say, reads as it stands, whole:
+// looked up as a C string it would end at a NUL of its own.
 inline QString translated(const QString &sentence)
 {
-    return QCoreApplication::translate("NeedTexts", sentence.toUtf8().constData());
+    for (const Request &request : stored) {
+        if (sentence == QLatin1StringView(request.sentence))
+            return QCoreApplication::translate("NeedTexts", request.sentence);
+    }
+    return sentence;
 }
 
 } // namespace NeedTexts

@@ -237,8 +237,8 @@ void Pet::PetDies()
         return;
     // Ticks that run while the message waits find the pet dying and do nothing.
     m_life = Life::Dying;
-    m_host.message(QStringLiteral(
-        "Your pet has died, you have neglected it to much. You must now start again!"));
+    m_host.message(
+        tr("Your pet has died, you have neglected it to much. You must now start again!"));
     m_record.deleteApplicationEntry();
     m_life = Life::Dead;
 
@@ -264,7 +264,7 @@ Pet::CareResult Pet::answerCare(Need need)
         return CareResult::Ignored;
     const CareAnswer &care = CareAnswers::of(need);
     if (m_need != QLatin1StringView(care.sentence)) {
-        m_host.message(QString::fromLatin1(care.refusal));
+        m_host.message(CareAnswers::translated(care.refusal));
         return CareResult::Refused;
     }
     if (!care.thanks)
@@ -272,7 +272,7 @@ Pet::CareResult Pet::answerCare(Need need)
 
     // Cleared before the message: a need timer that ticks while it waits finds nothing pending.
     setNeed(QString());
-    m_host.message(QString::fromLatin1(care.thanks));
+    m_host.message(CareAnswers::translated(care.thanks));
     if (need == Need::Feed && carryOn()) {
         // The stored weight grows from what it was, so it survives restarts.
         m_record.saveCounter(RecordKeys::weight,

@@ -3,6 +3,7 @@
 
 #include "widgetkit/displaytext.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // What the player is told once the pet is near its death by neglect: in the panel, and in the
@@ -10,7 +11,15 @@
 inline QString dangerWarning(const QString &petName)
 {
     const QString name = displayText(petName).simplified();
-    return QStringLiteral(
+    if (name.isEmpty()) {
+        //: Warning for a pet without a name, in the panel and in notifications.
+        return QCoreApplication::translate(
+            "DangerWarning",
+            "Your pet is close to dying of neglect! Answer its requests in time to save it.");
+    }
+    //: Warning in the panel and in notifications; %1 is the pet's name.
+    return QCoreApplication::translate(
+               "DangerWarning",
                "%1 is close to dying of neglect! Answer its requests in time to save it.")
-        .arg(name.isEmpty() ? QStringLiteral("Your pet") : name);
+        .arg(name);
 }

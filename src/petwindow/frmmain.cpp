@@ -5,6 +5,7 @@
 #include "catalogues/toys.h"
 #include "desktop/autostartentry.h"
 #include "desktop/windowlayer.h"
+#include "pet/needtexts.h"
 #include "pet/penwalk.h"
 #include "pet/pet.h"
 #include "petwindow/petinpanel.h"
@@ -44,19 +45,35 @@ struct CareButtonDesign {
 };
 
 const std::array careButtons{
-    CareButtonDesign{"cmdFeed", Picture::Strawberry, "Feed The Pet", 120, &FrmMain::cmdFeed_Click,
-                     "Gives the pet food when it is hungry; it grows a little with each meal"},
-    CareButtonDesign{"cmdPlay", Picture::EightBall, "Play With The Pet", 1440,
-                     &FrmMain::cmdPlay_Click,
-                     "Opens the game of the pet's toy when it wants to play"},
-    CareButtonDesign{"cmdClean", Picture::RubbishBin, "Clean The Play Pen", 2880,
-                     &FrmMain::cmdClean_Click, "Cleans the play pen when it has become dirty"},
-    CareButtonDesign{"cmdSick", Picture::Syringe, "Heal The Pet", 4200, &FrmMain::cmdSick_Click,
-                     "Gives the pet medicine when it is unwell"},
+    CareButtonDesign{
+        "cmdFeed", Picture::Strawberry,
+        //: Tooltip and name of the care button with the strawberry.
+        QT_TRANSLATE_NOOP("FrmMain", "Feed The Pet"), 120, &FrmMain::cmdFeed_Click,
+        //: What the care button with the strawberry does, for screen readers.
+        QT_TRANSLATE_NOOP(
+            "FrmMain", "Gives the pet food when it is hungry; it grows a little with each meal")},
+    CareButtonDesign{
+        "cmdPlay", Picture::EightBall,
+        //: Tooltip and name of the care button with the eight ball.
+        QT_TRANSLATE_NOOP("FrmMain", "Play With The Pet"), 1440, &FrmMain::cmdPlay_Click,
+        //: What the care button with the eight ball does, for screen readers.
+        QT_TRANSLATE_NOOP("FrmMain", "Opens the game of the pet's toy when it wants to play")},
+    CareButtonDesign{"cmdClean", Picture::RubbishBin,
+                     //: Tooltip and name of the care button with the rubbish bin.
+                     QT_TRANSLATE_NOOP("FrmMain", "Clean The Play Pen"), 2880,
+                     &FrmMain::cmdClean_Click,
+                     //: What the care button with the rubbish bin does, for screen readers.
+                     QT_TRANSLATE_NOOP("FrmMain", "Cleans the play pen when it has become dirty")},
+    CareButtonDesign{"cmdSick", Picture::Syringe,
+                     //: Tooltip and name of the care button with the syringe.
+                     QT_TRANSLATE_NOOP("FrmMain", "Heal The Pet"), 4200, &FrmMain::cmdSick_Click,
+                     //: What the care button with the syringe does, for screen readers.
+                     QT_TRANSLATE_NOOP("FrmMain", "Gives the pet medicine when it is unwell")},
 };
 
 // What the need label says to a screen reader that reaches it with nothing asked.
-const QString noRequest = QStringLiteral("No request");
+//: Name of the request label for screen readers while the pet asks for nothing.
+constexpr char noRequest[] = QT_TRANSLATE_NOOP("FrmMain", "No request");
 
 } // namespace
 
@@ -64,7 +81,8 @@ FrmMain::FrmMain(Program &program, Pet &pet)
     : Form(program)
     , m_pet(pet)
 {
-    applyDesign({.caption = QStringLiteral("Pets Name"),
+    //: Window title of the pet window until the pet's name and town replace it.
+    applyDesign({.caption = tr("Pets Name"),
                  .border = Border::FixedSingle,
                  .clientWidth = 4980,
                  .clientHeight = 5250,
@@ -86,16 +104,17 @@ FrmMain::FrmMain(Program &program, Pet &pet)
     std::array<PictureButton **, 4> buttons{&cmdFeed, &cmdPlay, &cmdClean, &cmdSick};
     for (std::size_t i = 0; i < careButtons.size(); ++i) {
         const CareButtonDesign &design = careButtons[i];
-        auto *button = place(
-            new PictureButton(Pictures::pixmap(design.picture), QLatin1StringView(design.toolTip)),
-            QLatin1StringView(design.name), at(design.left, 3600, 600, 600));
-        button->setAccessibleDescription(QLatin1StringView(design.does));
+        auto *button =
+            place(new PictureButton(Pictures::pixmap(design.picture), tr(design.toolTip)),
+                  QLatin1StringView(design.name), at(design.left, 3600, 600, 600));
+        button->setAccessibleDescription(tr(design.does));
         connect(button, &PictureButton::clicked, this, design.click);
         *buttons[i] = button;
     }
 
-    fraNeed = place(new QGroupBox(QStringLiteral("Information")), QStringLiteral("fraNeed"),
-                    at(0, 4320, 4935, 855));
+    //: Title of the frame around the pet's request.
+    fraNeed =
+        place(new QGroupBox(tr("Information")), QStringLiteral("fraNeed"), at(0, 4320, 4935, 855));
     fraNeed->setFont(Fonts::design(QStringLiteral("Arial"), 9.75));
     lblNeed = place(new QLabel, QStringLiteral("lblNeed"), at(720, 240, 3615, 500), fraNeed);
     lblNeed->setFont(Fonts::design(QStringLiteral("Arial"), 12));
@@ -129,10 +148,13 @@ FrmMain::FrmMain(Program &program, Pet &pet)
     connect(&m_pet, &Pet::asleepChanged, this, &FrmMain::showSleep);
     // Screen readers speak each request as it comes and as it is answered, wherever the
     // focus is and whichever window is in front.
-    connect(&m_pet, &Pet::requestPosted, this,
-            [this](const QString &need) { m_announcer->announce(displayText(need)); });
+    connect(&m_pet, &Pet::requestPosted, this, [this](const QString &need) {
+        m_announcer->announce(displayText(NeedTexts::translated(need)));
+    });
     connect(&m_pet, &Pet::requestAnswered, this, [this](const QString &need) {
-        m_announcer->announce(QStringLiteral("Request answered: ") + displayText(need));
+        //: Said by screen readers; %1 is the request the player has just answered.
+        m_announcer->announce(
+            tr("Request answered: %1").arg(displayText(NeedTexts::translated(need))));
     });
     showNeed(m_pet.need());
     showPetAt(m_pet.position());
@@ -140,22 +162,27 @@ FrmMain::FrmMain(Program &program, Pet &pet)
 
 void FrmMain::buildMenus()
 {
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    //: Menu of the pet window's menu bar.
+    QMenu *mnuFile = menuBar()->addMenu(tr("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    addMenuItem(mnuFile, QStringLiteral("mnuPetstat"), QStringLiteral("Pet Statistics"),
+    //: Item of the File menu; opens the pet's statistics.
+    addMenuItem(mnuFile, QStringLiteral("mnuPetstat"), tr("Pet Statistics"),
                 WindowNames::frmPetstats, &FrmMain::mnuPetstat_Click);
-    addMenuItem(mnuFile, QStringLiteral("intInt"), QStringLiteral("Instructions"),
-                WindowNames::frmHelp, &FrmMain::intInt_Click);
-    addMenuItem(mnuFile, QStringLiteral("mnuResetpet"), QStringLiteral("Reset Pet"),
-                WindowNames::frmReset, &FrmMain::mnuResetpet_Click);
+    //: Item of the File menu; opens the game's instructions.
+    addMenuItem(mnuFile, QStringLiteral("intInt"), tr("Instructions"), WindowNames::frmHelp,
+                &FrmMain::intInt_Click);
+    //: Item of the File menu; opens the window that starts again with a new pet.
+    addMenuItem(mnuFile, QStringLiteral("mnuResetpet"), tr("Reset Pet"), WindowNames::frmReset,
+                &FrmMain::mnuResetpet_Click);
     // The player's own choices, which a death or a reset keeps.
     mnuFile->addSeparator();
-    mnuSleepAway =
-        addChoiceItem(mnuFile, QStringLiteral("mnuSleepAway"),
-                      QStringLiteral("Sleep While I'm Away"), &FrmMain::mnuSleepAway_Click);
-    mnuStartSession =
-        addChoiceItem(mnuFile, QStringLiteral("mnuStartSession"),
-                      QStringLiteral("Start With My Session"), &FrmMain::mnuStartSession_Click);
+    //: Checkable item of the File menu: the pet sleeps while the session is locked, the screen
+    //: saver runs or the computer sleeps.
+    mnuSleepAway = addChoiceItem(mnuFile, QStringLiteral("mnuSleepAway"),
+                                 tr("Sleep While I'm Away"), &FrmMain::mnuSleepAway_Click);
+    //: Checkable item of the File menu: the game starts when the player logs in.
+    mnuStartSession = addChoiceItem(mnuFile, QStringLiteral("mnuStartSession"),
+                                    tr("Start With My Session"), &FrmMain::mnuStartSession_Click);
     // These two take the pet's name at load.
     mnuKeepAbove = addChoiceItem(mnuFile, QStringLiteral("mnuKeepAbove"), QString(),
                                  &FrmMain::mnuKeepAbove_Click);
@@ -164,9 +191,11 @@ void FrmMain::buildMenus()
     connect(mnuFile, &QMenu::aboutToShow, this, &FrmMain::showChoices);
     showChoices();
 
-    QMenu *mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
+    //: Menu of the pet window's menu bar.
+    QMenu *mnuAbout = menuBar()->addMenu(tr("About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    addMenuItem(mnuAbout, QStringLiteral("mnuAboutMox"), QStringLiteral("About Moxikin 2"),
+    //: Item of the About menu; "Moxikin 2" is the game's name.
+    addMenuItem(mnuAbout, QStringLiteral("mnuAboutMox"), tr("About Moxikin 2"),
                 WindowNames::frmAbout, &FrmMain::mnuAboutMox_Click);
 
     for (QMenu *menu : {mnuFile, mnuAbout})
@@ -221,10 +250,12 @@ void FrmMain::mnuKeepAbove_Click()
     const bool above = mnuKeepAbove->isChecked();
     keepChoice(Choices::keepAbove, above);
     WindowLayer::keepAbove(this, above);
-    if (above && !WindowLayer::canKeepAbove())
-        program().message(QStringLiteral(
-            "Your desktop does not let Moxikin 2 keep its window on top. Choose \"Always on "
-            "Top\" or \"Keep Above Others\" in the window menu of its title bar instead."));
+    if (above && !WindowLayer::canKeepAbove()) {
+        //: The quoted names are those of the window menu's item in common desktops.
+        program().message(
+            tr("Your desktop does not let Moxikin 2 keep its window on top. Choose \"Always on "
+               "Top\" or \"Keep Above Others\" in the window menu of its title bar instead."));
+    }
 }
 
 void FrmMain::mnuShowInPanel_Click()
@@ -237,18 +268,22 @@ void FrmMain::mnuShowInPanel_Click()
 void FrmMain::keepChoice(const Choice &choice, bool on)
 {
     PlayerChoices &choices = program().choices();
-    if (!choices.set(choice, on))
-        program().message(QStringLiteral("Your choice holds until Moxikin 2 ends, but it could "
-                                         "not be kept for the next time: %1")
+    if (!choices.set(choice, on)) {
+        //: %1 says why the choice could not be written to its file.
+        program().message(tr("Your choice holds until Moxikin 2 ends, but it could not be kept "
+                             "for the next time: %1")
                               .arg(displayPath(choices.errorString())));
+    }
 }
 
 void FrmMain::mnuStartSession_Click()
 {
     AutostartEntry entry(QCoreApplication::applicationFilePath());
-    if (!(mnuStartSession->isChecked() ? entry.add() : entry.remove()))
-        program().message(QStringLiteral("Moxikin 2 could not change how it starts: %1")
+    if (!(mnuStartSession->isChecked() ? entry.add() : entry.remove())) {
+        //: %1 says why the desktop's start-up entry could not be written or removed.
+        program().message(tr("Moxikin 2 could not change how it starts: %1")
                               .arg(displayPath(entry.errorString())));
+    }
     showChoices();
 }
 
@@ -284,15 +319,25 @@ void FrmMain::Form_Load()
 {
     m_name = program().record().get(RecordKeys::name);
     m_town = program().record().get(RecordKeys::town);
+    //: Window title of the pet window: %1 is the pet's name, %2 the town it lives in.
     const QString caption =
-        QLatin1Char(' ') + displayText(m_name) + QStringLiteral(" in ") + displayText(m_town);
+        QLatin1Char(' ') + tr("%1 in %2").arg(displayText(m_name), displayText(m_town));
     setWindowTitle(windowTitleText(caption));
     showPlayPenTitle(false);
-    QString menuName = mnemonicFree(displayText(m_name).simplified());
-    if (menuName.isEmpty())
-        menuName = QStringLiteral("The Pet");
-    mnuKeepAbove->setText(QStringLiteral("Keep %1 Above Other Windows").arg(menuName));
-    mnuShowInPanel->setText(QStringLiteral("Show %1 In The Panel").arg(menuName));
+    // Empty for a pet without a name; each item then says "The Pet" in its own words.
+    const QString menuName = mnemonicFree(displayText(m_name).simplified());
+    if (menuName.isEmpty()) {
+        //: Checkable item of the File menu, for a pet without a name.
+        mnuKeepAbove->setText(tr("Keep The Pet Above Other Windows"));
+        //: Checkable item of the File menu, for a pet without a name.
+        mnuShowInPanel->setText(tr("Show The Pet In The Panel"));
+    } else {
+        //: Checkable item of the File menu; %1 is the pet's name.
+        mnuKeepAbove->setText(tr("Keep %1 Above Other Windows").arg(menuName));
+        //: Checkable item of the File menu: the pet in the desktop's panel (system tray); %1 is
+        //: the pet's name.
+        mnuShowInPanel->setText(tr("Show %1 In The Panel").arg(menuName));
+    }
     WindowLayer::keepAbove(this, program().choices().isOn(Choices::keepAbove));
     const Animals::Animal *animal = Animals::find(program().record().get(RecordKeys::animal));
     m_panel->showPet(caption, m_name, menuName, animal ? &animal->picture : nullptr);
@@ -317,7 +362,7 @@ void FrmMain::ShowPetPicture()
     if (const Animals::Animal *pet = Animals::find(animal)) {
         imgPet->setPixmap(Pictures::pixmap(pet->picture));
         setWindowIcon(Pictures::icon(pet->picture));
-        imgPet->setAccessibleName(QLatin1StringView(pet->description));
+        imgPet->setAccessibleName(Animals::translated(pet->description));
     } else {
         Accessibility::markDecoration(imgPet);
     }
@@ -361,14 +406,20 @@ void FrmMain::showSleep(bool asleep)
 
 void FrmMain::showPlayPenTitle(bool asleep)
 {
-    const QString tail =
-        QStringLiteral("'s Play Pen") + (asleep ? QStringLiteral(" (Asleep)") : QString());
+    QString pen;
+    if (asleep) {
+        //: Title of the frame around the sleeping pet; %1 is its name.
+        pen = tr("%1's Play Pen (Asleep)");
+    } else {
+        //: Title of the frame around the pet; %1 is its name.
+        pen = tr("%1's Play Pen");
+    }
     // The frame cuts its title at its edge; a long name gives way, so that what the pen is,
     // and whether the pet sleeps, still shows.
     const QFontMetrics metrics = fraPlayPen->fontMetrics();
-    const int room =
-        fraPlayPen->width() - 4 * metrics.averageCharWidth() - metrics.horizontalAdvance(tail);
-    const QString title = QLatin1Char(' ') + displayText(m_name, metrics, room) + tail;
+    const int room = fraPlayPen->width() - 4 * metrics.averageCharWidth() -
+                     metrics.horizontalAdvance(pen.arg(QString()));
+    const QString title = QLatin1Char(' ') + pen.arg(displayText(m_name, metrics, room));
     fraPlayPen->setTitle(mnemonicFree(title));
     // Named as it reads: the frame's own name would drop every "&" of the title.
     fraPlayPen->setAccessibleName(title);
@@ -376,9 +427,9 @@ void FrmMain::showPlayPenTitle(bool asleep)
 
 void FrmMain::showNeed(const QString &need)
 {
-    const QString shown = displayText(need);
+    const QString shown = displayText(NeedTexts::translated(need));
     lblNeed->setText(shown);
-    lblNeed->setAccessibleName(need.isEmpty() ? noRequest : shown);
+    lblNeed->setAccessibleName(need.isEmpty() ? tr(noRequest) : shown);
 }
 
 // The left is kept in twips by the pet: pixels cannot give back lefts such as 1100 or 755.

@@ -3,6 +3,7 @@
 
 #include "desktop/panelitem.h"
 #include "desktop/windowlayer.h"
+#include "pet/needtexts.h"
 #include "pet/pet.h"
 #include "petwindow/dangerwarning.h"
 #include "petwindow/panelicons.h"
@@ -35,7 +36,8 @@ PetInPanel::PetInPanel(Program &program, Pet &pet, QWidget *petWindow,
     m_menu->addSeparator();
     m_menu->addActions(choices);
     m_menu->addSeparator();
-    QAction *exit = m_menu->addAction(QStringLiteral("Exit"));
+    //: Item of the menu of the pet in the desktop's panel (system tray); ends the game.
+    QAction *exit = m_menu->addAction(tr("Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &PetInPanel::exitProgram);
 
@@ -52,7 +54,13 @@ void PetInPanel::showPet(const QString &caption, const QString &name, const QStr
 {
     m_caption = caption.trimmed();
     m_name = name;
-    m_bringForward->setText(QStringLiteral("Bring %1 Forward").arg(menuName));
+    if (menuName.isEmpty()) {
+        //: Item of the panel item's menu, for a pet without a name; shows the pet window.
+        m_bringForward->setText(tr("Bring The Pet Forward"));
+    } else {
+        //: Item of the panel item's menu; shows the pet window. %1 is the pet's name.
+        m_bringForward->setText(tr("Bring %1 Forward").arg(menuName));
+    }
     // An animal the game does not know shows the program's own picture.
     const Picture shown = picture ? *picture : Picture::Mox3;
     m_icon = PanelIcons::icon(shown, PanelIcons::Mark::None);
@@ -83,10 +91,14 @@ void PetInPanel::showState()
         return;
     const QString &need = m_pet.need();
     const bool danger = m_pet.isInDanger();
-    QStringList lines{need.isEmpty() ? QStringLiteral("No request")
-                                     : displayText(need, longestRequest)};
-    if (m_pet.isAsleep())
-        lines.append(QStringLiteral("Asleep while you are away"));
+    QStringList lines{need.isEmpty()
+                          //: Line of the panel item's tooltip while the pet asks for nothing.
+                          ? tr("No request")
+                          : displayText(NeedTexts::translated(need), longestRequest)};
+    if (m_pet.isAsleep()) {
+        //: Line of the panel item's tooltip while the pet sleeps.
+        lines.append(tr("Asleep while you are away"));
+    }
     if (danger)
         lines.append(dangerWarning(m_name));
     const QIcon &marked = danger ? m_dangerIcon : m_requestIcon;

@@ -27,7 +27,8 @@ public:
     PetInPanel(Program &program, Pet &pet, QWidget *petWindow, const QList<QAction *> &choices);
     ~PetInPanel() override;
 
-    // The pet as the pet window shows it. menuName is its name as a menu item takes it.
+    // The pet as the pet window shows it. menuName is its name as a menu item takes it, empty
+    // for a pet without one.
     void showPet(const QString &caption, const QString &name, const QString &menuName,
                  const Picture *picture);
     // Follows the player's choice; nothing is shown after the pet's death.

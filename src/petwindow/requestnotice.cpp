@@ -2,6 +2,7 @@
 #include "petwindow/requestnotice.h"
 
 #include "desktop/windowlayer.h"
+#include "pet/needtexts.h"
 #include "pet/pet.h"
 #include "petwindow/dangerwarning.h"
 #include "petwindow/windowsinfront.h"
@@ -63,7 +64,7 @@ void RequestNotice::tell(const QString &need)
     const QString name = m_program.record().get(RecordKeys::name);
     // Near its death the pet's request says so, and stays until it is answered.
     const bool danger = m_pet.isInDanger();
-    m_alerts.notify(need, danger ? dangerWarning(name) : name,
+    m_alerts.notify(NeedTexts::translated(need), danger ? dangerWarning(name) : name,
                     danger ? Alerts::Urgency::Critical : Alerts::Urgency::Normal,
                     [petWindow, &windows] {
                         // Only when the pet window is the one window open; otherwise the side or

@@ -3,6 +3,7 @@
 
 #include "record/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -61,7 +62,8 @@ bool replace(const QString &path, const QByteArray &bytes, QString &error)
     };
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
     if (exists ? !S_ISREG(existing.st_mode) : errno != ENOENT) {
-        error = exists ? QStringLiteral("it is not a regular file")
+        //: Why a file could not be written; follows the file's path in a sentence.
+        error = exists ? QCoreApplication::translate("AtomicFile", "it is not a regular file")
                        : QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "record/recordkeys.h"
 #include "record/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,14 @@ void removeLeftoverLock(const QString &path, const QString &applicationName)
         now.st_ino == info.st_ino)
         ::unlink(name.constData());
     ::close(fd);
+}
+
+QString couldNotBeRead(const QString &path, const QString &error)
+{
+    //: %1 is the pet's file, %2 the reason.
+    return QCoreApplication::translate("PetRecord",
+                                       "%1 could not be read (%2), so it is left as it is.")
+        .arg(path, error);
 }
 
 } // namespace
@@ -145,11 +154,12 @@ void PetRecord::load()
         };
         const bool notAFile =
             ::stat(QFile::encodeName(m_filePath).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+        //: %1 is the pet's file.
         m_unreadable = notAFile
-                           ? QStringLiteral("%1 is not a regular file, so it is left as it is.")
+                           ? QCoreApplication::translate(
+                                 "PetRecord", "%1 is not a regular file, so it is left as it is.")
                                  .arg(m_filePath)
-                           : QStringLiteral("%1 could not be read (%2), so it is left as it is.")
-                                 .arg(m_filePath, error);
+                           : couldNotBeRead(m_filePath, error);
         return;
     }
     case RegularFile::Opened::Yes:
@@ -165,8 +175,7 @@ void PetRecord::load()
     } else {
         buffer = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            m_unreadable = QStringLiteral("%1 could not be read (%2), so it is left as it is.")
-                               .arg(m_filePath, file.errorString());
+            m_unreadable = couldNotBeRead(m_filePath, file.errorString());
             return;
         }
         bytes = buffer;
@@ -292,7 +301,9 @@ bool PetRecord::write(QString &reason)
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QString error;
     if (!AtomicFile::replace(m_filePath, m_document.toBytes(), error)) {
-        reason = QStringLiteral("%1 could not be written (%2).").arg(m_filePath, error);
+        //: %1 is the pet's file, %2 the reason.
+        reason = QCoreApplication::translate("PetRecord", "%1 could not be written (%2).")
+                     .arg(m_filePath, error);
         return false;
     }
     m_stamp = stampOf(m_filePath);

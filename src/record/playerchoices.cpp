@@ -51,7 +51,8 @@ void PlayerChoices::read()
         return;
     }
     if (text.size() > largestFile) {
-        m_unreadable = QStringLiteral("it is larger than a choices file can be");
+        //: Why the player's choices file could not be read; follows its path in a sentence.
+        m_unreadable = tr("it is larger than a choices file can be");
         return;
     }
     // The section's name in any case, as players have written it by hand.
@@ -103,13 +104,14 @@ bool PlayerChoices::write()
     const QString target = RegularFile::resolvedPath(m_filePath);
     const RegularFile::Kind kind = RegularFile::kindOf(target);
     if (kind == RegularFile::Kind::Other) {
-        m_error =
-            QStringLiteral("%1 is not a regular file; Moxikin 2 leaves it as it is.").arg(shown);
+        //: %1 is the path of the player's choices file.
+        m_error = tr("%1 is not a regular file; Moxikin 2 leaves it as it is.").arg(shown);
         return false;
     }
     if (kind == RegularFile::Kind::Regular && !m_unreadable.isEmpty()) {
-        m_error = QStringLiteral("%1 could not be read (%2); Moxikin 2 leaves it as it is.")
-                      .arg(shown, m_unreadable);
+        //: %1 is the path of the player's choices file, %2 the reason.
+        m_error =
+            tr("%1 could not be read (%2); Moxikin 2 leaves it as it is.").arg(shown, m_unreadable);
         return false;
     }
     for (auto it = m_chosen.cbegin(); it != m_chosen.cend(); ++it)
@@ -122,7 +124,8 @@ bool PlayerChoices::write()
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QString error;
     if (!AtomicFile::replace(target, text, error)) {
-        m_error = QStringLiteral("%1 could not be written (%2).").arg(shown, error);
+        //: %1 is the path of the player's choices file, %2 the reason.
+        m_error = tr("%1 could not be written (%2).").arg(shown, error);
         return false;
     }
     m_error.clear();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,9 @@ constexpr int longestLinkChain = 40;
 
 QString notAFile(const QString &path)
 {
-    return QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+    //: %1 is a file's path.
+    return QCoreApplication::translate("RegularFile", "%1 is not a regular file")
+        .arg(QDir::toNativeSeparators(path));
 }
 } // namespace
 

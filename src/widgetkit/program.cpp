@@ -6,6 +6,8 @@
 #include "widgetkit/alerts.h"
 #include "widgetkit/displaytext.h"
 
+#include <QCoreApplication>
+
 Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
     : m_record(record)
     , m_choices(PlayerChoices::filePathBeside(record.filePath()))
@@ -20,7 +22,9 @@ Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
         if (m_toldSaveFailure)
             return;
         m_toldSaveFailure = true;
-        message(QStringLiteral("Your pet could not be saved: %1\n"
+        //: %1 says why the pet's file could not be written.
+        message(QCoreApplication::translate(
+                    "Program", "Your pet could not be saved: %1\n"
                                "Moxikin 2 carries on, but changes may be lost when it ends.")
                     .arg(displayPath(reason)));
     });
@@ -28,8 +32,12 @@ Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
     // runs, so that the player knows where the rest of the file went. One arg() for all: a
     // "%2" in a path must stay as it is.
     const auto tellMovedAside = [this] {
-        message(QStringLiteral("%1 held %2 MB, far more than a pet's record, and made every save "
-                               "slow.\nYour pet is kept as it was; the whole file is kept as %3.")
+        //: %1 is the pet's file, %2 its size in megabytes, %3 the copy the whole file was
+        //: moved to.
+        message(QCoreApplication::translate(
+                    "Program",
+                    "%1 held %2 MB, far more than a pet's record, and made every save slow.\nYour "
+                    "pet is kept as it was; the whole file is kept as %3.")
                     .arg(displayPath(m_record.filePath()),
                          QString::number(double(m_record.movedAsideSize()) / (1024 * 1024), 'f', 1),
                          displayPath(m_record.movedAsidePath())));
