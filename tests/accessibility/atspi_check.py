@@ -5,10 +5,14 @@
 # notifications that a screen reader speaks for each request and its answer, and the blocks
 # as they appear. Keys go in through the bus too. Run it through onbus.sh:
 #   onbus.sh atspi_check.py PATH-TO-atspiharness
+# With a catalogue, checks instead that a reader gets the pet's request in that catalogue's
+# words, the game started in the language the environment names (LANGUAGE):
+#   onbus.sh atspi_check.py --request-in moxikin2_de.ts PATH-TO-atspiharness
 import os
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 try:
     import pyatspi
@@ -23,6 +27,15 @@ RECORD = ["Name=Rex", "Country=Perth", "Animal=Lob", "Toy=Cube", "intCounter2=1"
           "intCounter3=1", "intCounter4=1", "intCounter5=1", "Feed=I'm very hungry!!!",
           "Clean=My play pen has become dirty!!!", "Play=Please play with me!",
           "Sick=I'm unwell, please care for me!"]
+
+catalogue = None
+if len(sys.argv) == 4 and sys.argv[1] == "--request-in":
+    catalogue = sys.argv[2]
+    del sys.argv[1:3]
+elif len(sys.argv) != 2:
+    print("usage: atspi_check.py [--request-in CATALOGUE.ts] PATH-TO-atspiharness")
+    sys.exit(2)
+FEED = "I'm very hungry!!!"
 
 faults = []
 log = []
@@ -118,6 +131,15 @@ def window(title):
     return None
 
 
+def showing_window():
+    app = application()
+    for i in range(app.childCount if app else 0):
+        top = app.getChildAtIndex(i)
+        if top is not None and top.getState().contains(pyatspi.STATE_SHOWING):
+            return top
+    return None
+
+
 def dump(node, depth=0):
     lines = []
     if node is None:
@@ -152,7 +174,7 @@ def expect_spoken(sentence):
     wait_for(lambda: sentence in spoken, f"a notification {sentence!r}")
 
 
-try:
+def play_through():
     wait_for(lambda: application() is not None, "the game on the accessibility bus")
 
     # The pet window: a frame named by its caption, every control named, the pawns left out.
@@ -230,6 +252,63 @@ try:
     wait_for(lambda: "Correct!!" in alerts, "the alert Correct!!")
     key(RETURN)
     expect_spoken("Request answered: Please play with me!")
+
+
+def translation(path, context, source):
+    """The catalogue's language and its words for one source text, or None."""
+    root = ElementTree.parse(path).getroot()
+    for message in root.iterfind(f"context[name='{context}']/message"):
+        if message.findtext("source") == source:
+            words = message.find("translation")
+            if words is not None and words.text and words.get("type") not in ("vanished",
+                                                                               "obsolete"):
+                return root.get("language"), words.text
+    return root.get("language"), None
+
+
+def labels(node):
+    found = []
+    if node is None:
+        return found
+    if node.getRole() == pyatspi.ROLE_LABEL:
+        found.append(node)
+    for i in range(node.childCount):
+        found += labels(node.getChildAtIndex(i))
+    return found
+
+
+def hear_request_in(path):
+    language, expected = translation(path, "NeedTexts", FEED)
+    if os.environ.get("LANGUAGE", "").split(":")[0].split("_")[0] != language.split("_")[0]:
+        faults.append(f"the game runs in LANGUAGE={os.environ.get('LANGUAGE')!r}, "
+                      f"the catalogue is {language!r}")
+    if not expected or expected == FEED:
+        faults.append(f"the catalogue {os.path.basename(path)} has no words of its own for {FEED!r}")
+        return
+    wait_for(lambda: application() is not None, "the game on the accessibility bus")
+    command("show frmMain")
+    wait_for(lambda: showing_window() is not None, "the pet window as a showing frame")
+    command("advance 245000")
+    expect_spoken(expected)
+    pet = showing_window()
+    heard = []  # each label's name, and its text where it offers one
+    for label in labels(pet):
+        try:
+            heard.append((label.name, label.queryText().getText(0, -1)))
+        except NotImplementedError:
+            heard.append((label.name, None))
+    print(f"The pet window's labels after the request, as a reader gets them:\n{heard}\n")
+    if (expected, expected) not in heard and (expected, None) not in heard:
+        faults.append(f"no label reads {expected!r}")
+    if any(FEED in (name or "") or FEED in (text or "") for name, text in heard):
+        faults.append(f"the request is read in English, {FEED!r}")
+
+
+try:
+    if catalogue:
+        hear_request_in(catalogue)
+    else:
+        play_through()
 finally:
     if game.poll() is None:
         game.stdin.write("quit\n")
@@ -244,4 +323,7 @@ print("\n".join(log))
 if faults:
     print("\nFAULTS:\n" + "\n".join(faults))
     sys.exit(1)
-print("\nEvery request and answer was heard, and the blocks game was won by ear.")
+if catalogue:
+    print("\nThe request was heard and read in the catalogue's words.")
+else:
+    print("\nEvery request and answer was heard, and the blocks game was won by ear.")

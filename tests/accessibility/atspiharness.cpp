@@ -6,12 +6,15 @@
 //   advance MS     moves the clock on, firing every timer due
 //   schedule N     sets the need schedule's counter, so that the next posting comes sooner
 //   quit
-// Message boxes are real ones, for the checker to read and answer.
+// Message boxes are real ones, for the checker to read and answer. The texts are in the
+// language the environment asks for, as the game's own start reads it.
 #include "testprogram.h"
 
 #include "widgetkit/fonts.h"
+#include "widgetkit/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSocketNotifier>
 
 #include <cstdio>
@@ -22,6 +25,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     Fonts::install();
+    const Translations translations(QLocale::system().uiLanguages());
     QStringList record;
     for (int i = 1; i < argc; ++i)
         record.append(QString::fromLocal8Bit(argv[i]));

@@ -6,9 +6,10 @@
 #   onbus.sh COMMAND [ARG...]
 # Where any of that cannot start, says why and exits with 77, which CTest counts as skipped.
 set -euo pipefail
-# The same text on the bus and in the checks whatever locale the caller has, or none.
+# The same locale whatever the caller's, or none; the game's texts in the language the
+# caller names in LANGUAGE (each test names one), English where it names none.
 export LC_ALL=C.UTF-8
-unset LANGUAGE
+export LANGUAGE=${LANGUAGE:-en}
 (($#)) || { echo "usage: onbus.sh COMMAND [ARG...]" >&2; exit 2; }
 
 skip() {

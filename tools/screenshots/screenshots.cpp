@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders each window of the game in a typical state to OUT-DIR/<scene>.png.
+// Renders each window of the game in a typical state to OUT-DIR/<scene>.png; in a player's
+// language to OUT-DIR/<language>-<scene>.png, the scenes named or all of them:
+//   moxikin2-screenshots [--language CODE] [OUT-DIR [SCENE...]]
 #include "testprogram.h"
 
 #include "widgetkit/fonts.h"
 #include "widgetkit/form.h"
+#include "widgetkit/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -128,11 +134,51 @@ QPixmap grab(Form &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QCommandLineParser arguments;
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("Renders the windows in this language."),
+                                            QStringLiteral("code"));
+    arguments.addOption(languageOption);
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("out-dir"),
+                                    QStringLiteral("Where to write, screenshots at first."),
+                                    QStringLiteral("[out-dir]"));
+    arguments.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("Only these scenes."),
+                                    QStringLiteral("[scene...]"));
+    arguments.process(app);
     Fonts::install();
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+
+    // Installed before the first window is made, as the game's start does.
+    std::optional<Translations> translations;
+    QString prefix;
+    if (arguments.isSet(languageOption)) {
+        const QString language = arguments.value(languageOption);
+        translations.emplace(QStringList{language});
+        if (translations->language().isEmpty() &&
+            QLocale(language).language() != QLocale::English) {
+            std::fprintf(stderr, "no catalogue for the language %s\n", qPrintable(language));
+            return 1;
+        }
+        prefix = language + QLatin1Char('-');
+    }
+
+    const QStringList positional = arguments.positionalArguments();
+    const QDir out(positional.value(0, QStringLiteral("screenshots")));
+    QList<Scene> chosen = scenes();
+    if (positional.size() > 1) {
+        const QStringList names = positional.mid(1);
+        chosen.removeIf([&](const Scene &scene) { return !names.contains(scene.file); });
+        for (const QString &name : names) {
+            if (std::none_of(chosen.cbegin(), chosen.cend(),
+                             [&](const Scene &scene) { return scene.file == name; })) {
+                std::fprintf(stderr, "no scene %s\n", qPrintable(name));
+                return 1;
+            }
+        }
+    }
     QDir().mkpath(out.path());
     int failures = 0;
-    for (const Scene &scene : scenes()) {
+    for (const Scene &scene : std::as_const(chosen)) {
         TestProgram t(scene.record);
         if (scene.window != QStringLiteral("frmMain") &&
             scene.window != QStringLiteral("frmSplash"))
@@ -146,7 +192,7 @@ int main(int argc, char *argv[])
         if (scene.prepare)
             scene.prepare(t, *form);
         QApplication::processEvents();
-        const QString file = out.filePath(scene.file + QStringLiteral(".png"));
+        const QString file = out.filePath(prefix + scene.file + QStringLiteral(".png"));
         if (!grab(*form).save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             ++failures;
