@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every catalogue speaks every text of the game, and speaks it whole.
 
-    check_catalogues.py LUPDATE SOURCE-LIST-FILE CATALOGUE.ts...
+    check_catalogues.py LUPDATE INCLUDE-DIR SOURCE-LIST-FILE CATALOGUE.ts...
 
 Each catalogue is brought up to date with the sources in a scratch copy, as a translator's
 lupdate would; the check fails for a text that is new and untranslated, a translation left
@@ -32,7 +32,7 @@ def translations_of(message):
     return translation, [text_of(form) for form in forms] if forms else [text_of(translation)]
 
 
-def faults_of(catalogue: Path, lupdate: str, sources: list[str]) -> list[str]:
+def faults_of(catalogue: Path, lupdate: str, include: str, sources: list[str]) -> list[str]:
     faults = []
     committed = ElementTree.parse(catalogue).getroot()
     for message in committed.iter("message"):
@@ -43,8 +43,8 @@ def faults_of(catalogue: Path, lupdate: str, sources: list[str]) -> list[str]:
     with tempfile.TemporaryDirectory() as scratch:
         updated = Path(scratch) / catalogue.name
         shutil.copy(catalogue, updated)
-        subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", *sources,
-                        "-ts", str(updated)], check=True)
+        subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", "-I", include,
+                        *sources, "-ts", str(updated)], check=True)
         root = ElementTree.parse(updated).getroot()
 
     for context in root.iter("context"):
@@ -66,11 +66,11 @@ def faults_of(catalogue: Path, lupdate: str, sources: list[str]) -> list[str]:
 
 
 def main():
-    lupdate, source_list, *catalogues = sys.argv[1:]
+    lupdate, include, source_list, *catalogues = sys.argv[1:]
     sources = [line for line in Path(source_list).read_text().splitlines() if line]
     failed = False
     for catalogue in map(Path, catalogues):
-        faults = faults_of(catalogue, lupdate, sources)
+        faults = faults_of(catalogue, lupdate, include, sources)
         for fault in faults:
             print(f"{catalogue.name}: {fault}", file=sys.stderr)
         failed = failed or bool(faults)
