@@ -7,6 +7,7 @@
 #include "widgetkit/displaytext.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
     : m_record(record)
@@ -39,7 +40,7 @@ Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
                     "%1 held %2 MB, far more than a pet's record, and made every save slow.\nYour "
                     "pet is kept as it was; the whole file is kept as %3.")
                     .arg(displayPath(m_record.filePath()),
-                         QString::number(double(m_record.movedAsideSize()) / (1024 * 1024), 'f', 1),
+                         QLocale().toString(double(m_record.movedAsideSize()) / (1024 * 1024), 'f', 1),
                          displayPath(m_record.movedAsidePath())));
     };
     m_record.setMovedAsideHandler(tellMovedAside);

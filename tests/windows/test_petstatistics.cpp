@@ -2,7 +2,7 @@
 #include "testprogram.h"
 
 #include "widgetkit/form.h"
-
+#include "widgetkit/translations.h"
 #include "windows/petstatistics.h"
 
 #include <QLineEdit>
@@ -146,6 +146,22 @@ private slots:
                  QStringLiteral("Your Pet Weighs 1,5 Grams"));
         QCOMPARE(PetStatistics::weightText(-5, QLocale::c()),
                  QStringLiteral("Your Pet Weighs -0.5 Grams"));
+    }
+
+    // A player who reads German reads German numbers, whatever locale the desktop has
+    // otherwise; English again once the catalogue goes.
+    void weightTextInThePlayersLanguage()
+    {
+        const QString english = PetStatistics::weightText(15);
+        {
+            const Translations german({QStringLiteral("de")});
+            QCOMPARE(german.language(), QStringLiteral("de"));
+            QCOMPARE(PetStatistics::weightText(15),
+                     QCoreApplication::translate("PetStatistics", "Your Pet Weighs %1 Grams")
+                         .arg(QStringLiteral("1,5")));
+            QVERIFY(!PetStatistics::weightText(15).startsWith(QStringLiteral("Your")));
+        }
+        QCOMPARE(PetStatistics::weightText(15), english);
     }
 
     // The window names the pet and counts the age from "Install" by the program's clock.
