@@ -35,13 +35,14 @@ Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
     const auto tellMovedAside = [this] {
         //: %1 is the pet's file, %2 its size in megabytes, %3 the copy the whole file was
         //: moved to.
-        message(QCoreApplication::translate(
-                    "Program",
-                    "%1 held %2 MB, far more than a pet's record, and made every save slow.\nYour "
-                    "pet is kept as it was; the whole file is kept as %3.")
-                    .arg(displayPath(m_record.filePath()),
-                         QLocale().toString(double(m_record.movedAsideSize()) / (1024 * 1024), 'f', 1),
-                         displayPath(m_record.movedAsidePath())));
+        message(
+            QCoreApplication::translate(
+                "Program",
+                "%1 held %2 MB, far more than a pet's record, and made every save slow.\nYour "
+                "pet is kept as it was; the whole file is kept as %3.")
+                .arg(displayPath(m_record.filePath()),
+                     QLocale().toString(double(m_record.movedAsideSize()) / (1024 * 1024), 'f', 1),
+                     displayPath(m_record.movedAsidePath())));
     };
     m_record.setMovedAsideHandler(tellMovedAside);
     if (!m_record.movedAsidePath().isEmpty())
