@@ -155,7 +155,7 @@ QStringList pet(const QStringList &more = {})
 QList<Scene> allScenes()
 {
     const QString petWindow = WindowNames::frmMain;
-    QList<Scene> scenes{
+    QList<Scene> all{
         {QStringLiteral("gate"), {}, [](Steps &s) { s.start(); }, {WindowNames::frmCrap}},
         {QStringLiteral("splash"), pet(), [](Steps &s) { s.start(); }, {WindowNames::frmSplash}},
         {QStringLiteral("wizard-pet"),
@@ -213,34 +213,34 @@ QList<Scene> allScenes()
         {"healing", Need::Sick, "cmdSick"},
     }};
     for (const auto &[what, need, button] : cares) {
-        scenes.append({QStringLiteral("pet-asks-for-%1").arg(QLatin1StringView(what)),
-                       pet(),
-                       [need](Steps &s) {
-                           s.show(WindowNames::frmMain);
-                           s.post(need);
-                       },
-                       {petWindow}});
+        all.append({QStringLiteral("pet-asks-for-%1").arg(QLatin1StringView(what)),
+                    pet(),
+                    [need](Steps &s) {
+                        s.show(WindowNames::frmMain);
+                        s.post(need);
+                    },
+                    {petWindow}});
         if (button) {
-            scenes.append({QStringLiteral("pet-given-%1").arg(QLatin1StringView(what)),
-                           pet(),
-                           [need, button](Steps &s) {
-                               s.show(WindowNames::frmMain);
-                               s.post(need);
-                               s.click(WindowNames::frmMain, button);
-                           },
-                           {petWindow},
-                           1});
+            all.append({QStringLiteral("pet-given-%1").arg(QLatin1StringView(what)),
+                        pet(),
+                        [need, button](Steps &s) {
+                            s.show(WindowNames::frmMain);
+                            s.post(need);
+                            s.click(WindowNames::frmMain, button);
+                        },
+                        {petWindow},
+                        1});
         }
     }
-    scenes.append({QStringLiteral("care-refused"),
-                   pet(),
-                   [](Steps &s) {
-                       s.show(WindowNames::frmMain);
-                       for (const char *button : {"cmdFeed", "cmdPlay", "cmdClean", "cmdSick"})
-                           s.click(WindowNames::frmMain, button);
-                   },
-                   {petWindow},
-                   4});
+    all.append({QStringLiteral("care-refused"),
+                pet(),
+                [](Steps &s) {
+                    s.show(WindowNames::frmMain);
+                    for (const char *button : {"cmdFeed", "cmdPlay", "cmdClean", "cmdSick"})
+                        s.click(WindowNames::frmMain, button);
+                },
+                {petWindow},
+                4});
 
     const std::array<std::tuple<const char *, const char *, QLatin1StringView>, 4> sideWindows{{
         {"statistics", "mnuPetstat", WindowNames::frmPetstats},
@@ -249,27 +249,27 @@ QList<Scene> allScenes()
         {"about", "mnuAboutMox", WindowNames::frmAbout},
     }};
     for (const auto &[name, item, window] : sideWindows) {
-        scenes.append({QLatin1StringView(name),
-                       pet(),
-                       [item](Steps &s) {
-                           s.show(WindowNames::frmMain);
-                           s.trigger(WindowNames::frmMain, item);
-                       },
-                       {window}});
+        all.append({QLatin1StringView(name),
+                    pet(),
+                    [item](Steps &s) {
+                        s.show(WindowNames::frmMain);
+                        s.trigger(WindowNames::frmMain, item);
+                    },
+                    {window}});
     }
 
     for (const Game &game : games) {
         const QStringList record = pet({QStringLiteral("Toy=") + QLatin1StringView(game.toy)});
         const QString name = QLatin1StringView(game.scene);
         const QLatin1StringView window = game.window;
-        scenes.append({name, record, [](Steps &s) { s.openGame(); }, {window}});
-        scenes.append({QStringLiteral("instructions-") + name,
-                       record,
-                       [window](Steps &s) {
-                           s.openGame();
-                           s.trigger(window, "mnuInt");
-                       },
-                       {window, WindowNames::frmInt}});
+        all.append({name, record, [](Steps &s) { s.openGame(); }, {window}});
+        all.append({QStringLiteral("instructions-") + name,
+                    record,
+                    [window](Steps &s) {
+                        s.openGame();
+                        s.trigger(window, "mnuInt");
+                    },
+                    {window, WindowNames::frmInt}});
         // The blocks game is answered in its box; the others by a choice.
         const auto play = [game](bool win) {
             return [game, win](Steps &s) {
@@ -288,11 +288,11 @@ QList<Scene> allScenes()
                     s.faults << QStringLiteral("the game went the other way");
             };
         };
-        scenes.append({name + QStringLiteral("-won"), record, play(true), {window}, 1});
-        scenes.append({name + QStringLiteral("-lost"), record, play(false), {window}, 1});
+        all.append({name + QStringLiteral("-won"), record, play(true), {window}, 1});
+        all.append({name + QStringLiteral("-lost"), record, play(false), {window}, 1});
     }
 
-    scenes += QList<Scene>{
+    all += QList<Scene>{
         {QStringLiteral("request-while-away"),
          pet(),
          [](Steps &s) {
@@ -387,13 +387,13 @@ QList<Scene> allScenes()
          {petWindow},
          1},
     };
-    return scenes;
+    return all;
 }
 
 const QList<Scene> &theScenes()
 {
-    static const QList<Scene> scenes = allScenes();
-    return scenes;
+    static const QList<Scene> all = allScenes();
+    return all;
 }
 
 } // namespace
