@@ -1294,7 +1294,7 @@ Moxikin 2 se ferme pour qu’aucun nouvel animal ne soit adopté à sa place. Re
     </message>
     <message>
         <source>The aim of this game is to stop the bomb&apos;s from going off. In order to do this you must click one of the coloured wires. If you click the right one you have won, if you cliock the wrong one?.................</source>
-        <translation>Le but du jeu est d’empêcher les bombes d’exploser. Pour cela, tu dois cliquer sur l’un des fils de couleur. Si tu cliques sur le bon, tu as gagné&#xa0;; si tu cliques sur le mauvais&#xa0;?.................</translation>
+        <translation>Le but du jeu est d’empêcher les bombes d’exploser. Pour cela, tu dois cliquer sur l’un des fils de couleur. Si tu cliques sur le bon, tu as gagné. Et sinon&#xa0;?.................</translation>
     </message>
 </context>
 </TS>
