@@ -215,7 +215,7 @@ QList<Scene> allScenes()
     for (const auto &[what, need, button] : cares) {
         all.append({QStringLiteral("pet-asks-for-%1").arg(QLatin1StringView(what)),
                     pet(),
-                    [need](Steps &s) {
+                    [need = need](Steps &s) {
                         s.show(WindowNames::frmMain);
                         s.post(need);
                     },
@@ -223,7 +223,7 @@ QList<Scene> allScenes()
         if (button) {
             all.append({QStringLiteral("pet-given-%1").arg(QLatin1StringView(what)),
                         pet(),
-                        [need, button](Steps &s) {
+                        [need = need, button = button](Steps &s) {
                             s.show(WindowNames::frmMain);
                             s.post(need);
                             s.click(WindowNames::frmMain, button);
@@ -251,7 +251,7 @@ QList<Scene> allScenes()
     for (const auto &[name, item, window] : sideWindows) {
         all.append({QLatin1StringView(name),
                     pet(),
-                    [item](Steps &s) {
+                    [item = item](Steps &s) {
                         s.show(WindowNames::frmMain);
                         s.trigger(WindowNames::frmMain, item);
                     },
