@@ -292,25 +292,23 @@ QList<Scene> allScenes()
         all.append({name + QStringLiteral("-lost"), record, play(false), {window}, 1});
     }
 
+    // A request the player cannot see, with the statistics window in front of the pet's.
+    const auto postBehindStatistics = [](Steps &s) {
+        s.show(WindowNames::frmMain);
+        s.trigger(WindowNames::frmMain, "mnuPetstat");
+        s.post(Need::Feed);
+    };
     all += QList<Scene>{
         {QStringLiteral("request-while-away"),
          pet(),
-         [](Steps &s) {
-             s.show(WindowNames::frmMain);
-             s.trigger(WindowNames::frmMain, "mnuPetstat");
-             s.post(Need::Feed);
-         },
+         postBehindStatistics,
          {WindowNames::frmPetstats},
          0,
          1},
         // Past the danger mark a request's notification warns of the pet's death.
         {QStringLiteral("request-near-death"),
          pet({QStringLiteral("intCounter2=%1").arg(NeedSchedule::dangerMark + 1)}),
-         [](Steps &s) {
-             s.show(WindowNames::frmMain);
-             s.trigger(WindowNames::frmMain, "mnuPetstat");
-             s.post(Need::Feed);
-         },
+         postBehindStatistics,
          {WindowNames::frmPetstats},
          0,
          1},
