@@ -307,6 +307,12 @@ void PanelItem::setToolTip(const QString &title, const QStringList &lines)
     d->toolTipLines = lines;
     d->item->setToolTip(StatusNotifierItem::toolTipText(title),
                         StatusNotifierItem::toolTipText(lines));
+    // A screen reader says what the tooltip shows, line by line; hosts that show no tooltip
+    // (GNOME's AppIndicator extension) still give it to the reader.
+    QStringList spoken{title};
+    spoken += lines;
+    spoken.removeAll(QString());
+    d->item->setAccessibleDescription(spoken.join(QLatin1Char('\n')));
     d->updateTray();
 }
 

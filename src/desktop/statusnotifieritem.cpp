@@ -158,6 +158,15 @@ void StatusNotifierItem::setToolTip(const QString &title, const QString &descrip
     emit NewToolTip();
 }
 
+void StatusNotifierItem::setAccessibleDescription(const QString &description)
+{
+    if (description == m_accessibleDescription)
+        return;
+    m_accessibleDescription = description;
+    emit NewIcon();
+    emit NewAttentionIcon();
+}
+
 void StatusNotifierItem::setNeedsAttention(bool needsAttention)
 {
     const QString status =

@@ -56,6 +56,10 @@ class StatusNotifierItem : public QObject
     Q_PROPERTY(QString AttentionIconName READ noIconName)
     Q_PROPERTY(StatusNotifierPixmaps AttentionIconPixmap READ attentionIconPixmap)
     Q_PROPERTY(QString AttentionMovieName READ noIconName)
+    Q_PROPERTY(QString IconThemePath READ noIconName)
+    // What a screen reader says for the item; GNOME's AppIndicator extension reads both.
+    Q_PROPERTY(QString IconAccessibleDesc READ accessibleDescription)
+    Q_PROPERTY(QString AttentionAccessibleDesc READ accessibleDescription)
     Q_PROPERTY(StatusNotifierToolTip ToolTip READ toolTip)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
     Q_PROPERTY(QDBusObjectPath Menu READ menu)
@@ -80,6 +84,7 @@ public:
     StatusNotifierPixmaps noPixmaps() const { return {}; }
     StatusNotifierPixmaps attentionIconPixmap() const { return m_attentionIcon; }
     StatusNotifierToolTip toolTip() const { return m_toolTip; }
+    QString accessibleDescription() const { return m_accessibleDescription; }
     bool itemIsMenu() const { return false; }
     QDBusObjectPath menu() const { return m_menu; }
 
@@ -87,6 +92,9 @@ public:
     void setIcon(const StatusNotifierPixmaps &icon);
     void setAttentionIcon(const StatusNotifierPixmaps &icon);
     void setToolTip(const QString &title, const QString &description);
+    // Hosts read the icons' descriptions again as an icon changes: NewIcon and
+    // NewAttentionIcon tell them.
+    void setAccessibleDescription(const QString &description);
     void setNeedsAttention(bool needsAttention);
 
 public slots:
@@ -115,4 +123,5 @@ private:
     StatusNotifierPixmaps m_icon;
     StatusNotifierPixmaps m_attentionIcon;
     StatusNotifierToolTip m_toolTip;
+    QString m_accessibleDescription;
 };

@@ -10,6 +10,7 @@
 #include "startup/singleprogram.h"
 #include "startup/sleepwhileaway.h"
 #include "startup/startprogram.h"
+#include "version.h"
 #include "widgetkit/fonts.h"
 #include "widgetkit/pictures.h"
 #include "widgetkit/program.h"
@@ -53,6 +54,9 @@ int main(int argc, char *argv[])
     });
 
     QApplication::setWindowIcon(Pictures::programIcon());
+    // The desktop finds the game's name and icon by its entry: on Wayland the windows' app id,
+    // on X11 their application id, and the notifications' desktop-entry hint.
+    QGuiApplication::setDesktopFileName(QLatin1StringView(Desktop::entryId));
     PetRecord record(settingsPath);
     SystemClock clock;
     DesktopAlerts alerts;

@@ -223,6 +223,42 @@ private slots:
                               QStringLiteral("NewTitle"), QStringLiteral("NewStatus Active")}));
     }
 
+    // Hosts read properties one by one, also ones our own hosts never ask for: GNOME's
+    // AppIndicator extension reads the icons' accessible descriptions at each NewIcon, and
+    // they say what the tooltip shows.
+    void everyPropertyAHostReads()
+    {
+        QVERIFY(m_desktop->startPanel());
+        auto [item, view] = shownItem();
+        QVERIFY(view);
+        item->setToolTip(QStringLiteral("Rex in Perth"), {QStringLiteral("I'm very hungry!!!")});
+        QTRY_VERIFY(view->signalsSeen.contains(QStringLiteral("NewIcon")));
+        QDBusConnection host = m_desktop->session.connect(QStringLiteral("host reading"));
+        const auto get = [&](const QString &property) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                view->service(), QStringLiteral("/StatusNotifierItem"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            call << QStringLiteral("org.kde.StatusNotifierItem") << property;
+            return host.call(call, QDBus::BlockWithGui);
+        };
+        for (const char *property :
+             {"Category", "Id", "Title", "Status", "WindowId", "IconThemePath", "Menu",
+              "ItemIsMenu", "IconName", "IconPixmap", "OverlayIconName", "OverlayIconPixmap",
+              "AttentionIconName", "AttentionIconPixmap", "AttentionMovieName", "ToolTip",
+              "IconAccessibleDesc", "AttentionAccessibleDesc"}) {
+            const QDBusMessage reply = get(QLatin1StringView(property));
+            QVERIFY2(reply.type() == QDBusMessage::ReplyMessage,
+                     qPrintable(QStringLiteral("%1: %2").arg(property, reply.errorMessage())));
+        }
+        for (const char *property : {"IconAccessibleDesc", "AttentionAccessibleDesc"}) {
+            QCOMPARE(
+                qvariant_cast<QDBusVariant>(get(QLatin1StringView(property)).arguments().value(0))
+                    .variant()
+                    .toString(),
+                QStringLiteral("Rex in Perth\nI'm very hungry!!!"));
+        }
+    }
+
     // The tooltip holds text from outside as plain text for both kinds of host: no markup
     // character reaches them, and the lines come one below the other.
     void toolTipIsPlainText_data()
