@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>Please Choose your Pets Gender.</source>
-        <translation>Ist dein Haustier ein Männchen oder ein Weibchen?</translation>
+        <translation>Männchen oder Weibchen?</translation>
     </message>
     <message>
         <source>Male</source>
@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>Please Enter Your Pets Town Name</source>
-        <translation>In welcher Stadt wohnt dein Haustier?</translation>
+        <translation>Wo wohnt dein Haustier?</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
@@ -917,12 +917,12 @@
     <message>
         <source>OK</source>
         <extracomment>Button that resets the pet; little room.</extracomment>
-        <translation>OK</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Button that keeps the pet and closes the window; little room.</extracomment>
-        <translation>Abbrechen</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>You will need to restart the program after OK</source>

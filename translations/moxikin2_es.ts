@@ -558,7 +558,7 @@
     <message>
         <source>Start With My Session</source>
         <extracomment>Checkable item of the File menu: the game starts when the player logs in.</extracomment>
-        <translation>Iniciar con mi sesión</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>About</source>

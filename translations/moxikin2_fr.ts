@@ -558,7 +558,7 @@
     <message>
         <source>Start With My Session</source>
         <extracomment>Checkable item of the File menu: the game starts when the player logs in.</extracomment>
-        <translation>Lancer avec ma session</translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>About</source>
