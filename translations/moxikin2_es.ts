@@ -578,7 +578,7 @@
     <message>
         <source>Your choice holds until Moxikin 2 ends, but it could not be kept for the next time: %1</source>
         <extracomment>%1 says why the choice could not be written to its file.</extracomment>
-        <translation>Tu elección vale hasta que se cierre Moxikin 2, pero no se pudo guardar para la próxima vez: %1</translation>
+        <translation>Tu elección se mantiene hasta que se cierre Moxikin 2, pero no se pudo guardar para la próxima vez: %1</translation>
     </message>
     <message>
         <source>Moxikin 2 could not change how it starts: %1</source>
@@ -1155,7 +1155,7 @@ Moxikin 2 sigue funcionando, pero los cambios pueden perderse al cerrarlo.</tran
         <source>%1 held %2 MB, far more than a pet&apos;s record, and made every save slow.
 Your pet is kept as it was; the whole file is kept as %3.</source>
         <extracomment>%1 is the pet&apos;s file, %2 its size in megabytes, %3 the copy the whole file was moved to.</extracomment>
-        <translation>%1 ocupaba %2 MB, mucho más que los datos de una mascota, y hacía lento cada guardado.
+        <translation>%1 ocupaba %2 MB, mucho más que los datos de una mascota, y ralentizaba cada guardado.
 Tu mascota se conserva como estaba; el archivo completo se guarda como %3.</translation>
     </message>
 </context>
