@@ -55,6 +55,19 @@ for url in "${pictures[@]}"; do
     fi
 done
 
+# Each language the game speaks names and describes it on the desktop and in software centres.
+for catalogue in "$source"/translations/moxikin2_*.ts; do
+    code=${catalogue##*/moxikin2_}
+    code=${code%.ts}
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$code\]=." "$desktop" || { echo "the desktop entry lacks $key[$code]"; exit 1; }
+    done
+    for element in summary p caption; do
+        grep -q "<$element xml:lang=\"$code\">" "$metainfo" ||
+            { echo "the metainfo has no $element in $code"; exit 1; }
+    done
+done
+
 # The desktop entry names the program by its file name: the PATH of a Debian session,
 # which has the games' folders, finds the installed program under it.
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
