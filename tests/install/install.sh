@@ -60,7 +60,7 @@ for catalogue in "$source"/translations/moxikin2_*.ts; do
     code=${catalogue##*/moxikin2_}
     code=${code%.ts}
     for key in Name GenericName Comment Keywords; do
-        grep -q "^$key\[$code\]=." "$desktop" || { echo "the desktop entry lacks $key[$code]"; exit 1; }
+        grep -q "^$key\[$code\]=." "$desktop" || { echo "the desktop entry lacks ${key}[$code]"; exit 1; }
     done
     for element in summary p caption; do
         grep -q "<$element xml:lang=\"$code\">" "$metainfo" ||
