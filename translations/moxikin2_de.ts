@@ -284,7 +284,7 @@
     <message>
         <source>block %1, shown %2 of 6</source>
         <extracomment>A block that has appeared, for screen readers; %1 is its letter, A to F, and %2 its place in the order the blocks appeared in.</extracomment>
-        <translation>Klötzchen %1, als %2. von 6 gezeigt</translation>
+        <translation>Klötzchen %1, an %2. Stelle von 6</translation>
     </message>
     <message>
         <source>Blocks shown: %1</source>
@@ -399,7 +399,7 @@
     <message>
         <source>EightBall Game</source>
         <extracomment>Window title.</extracomment>
-        <translation>Achterkugelspiel</translation>
+        <translation>8-Ball-Spiel</translation>
     </message>
     <message>
         <source>pool table</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>eight ball</source>
-        <translation>Achterkugel</translation>
+        <translation>schwarze Acht</translation>
     </message>
     <message>
         <source>Good Shot!!!</source>
@@ -503,7 +503,7 @@
     <message>
         <source>Heal The Pet</source>
         <extracomment>Tooltip and name of the care button with the syringe.</extracomment>
-        <translation>Haustier gesund pflegen</translation>
+        <translation>Haustier verarzten</translation>
     </message>
     <message>
         <source>Gives the pet medicine when it is unwell</source>
@@ -792,21 +792,21 @@
     </message>
     <message>
         <source>Please Choose your Pets Gender.</source>
-        <translation>Ist dein Tier ein Er oder eine Sie?</translation>
+        <translation>Männchen oder Weibchen?</translation>
     </message>
     <message>
         <source>Male</source>
         <extracomment>The pet&apos;s gender; the record keeps the English word whatever is shown.</extracomment>
-        <translation>Er</translation>
+        <translation>Männchen</translation>
     </message>
     <message>
         <source>Female</source>
         <extracomment>The pet&apos;s gender; the record keeps the English word whatever is shown.</extracomment>
-        <translation>Sie</translation>
+        <translation>Weibchen</translation>
     </message>
     <message>
         <source>Please Enter Your Pets Town Name</source>
-        <translation>In welcher Stadt wohnt dein Tier?</translation>
+        <translation>Wo wohnt dein Haustier?</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
@@ -912,17 +912,17 @@
     <message>
         <source>             Warning!               This will reset your Pet!</source>
         <extracomment>The runs of spaces break the label into its two lines in the narrow window.</extracomment>
-        <translation>             Achtung!               Du verlierst dein Tier!</translation>
+        <translation>             Achtung!               Du verlierst dein Haustier!</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Button that resets the pet; little room.</extracomment>
-        <translation>OK</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Button that keeps the pet and closes the window; little room.</extracomment>
-        <translation>Abbruch</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>You will need to restart the program after OK</source>
@@ -972,7 +972,7 @@
     </message>
     <message>
         <source>Your pet like all things needs to eat, when he asks for food simpley press the food button and away you go. Each time you feed your pet he will grow a little bit and soon will be a little fatty.</source>
-        <translation>Wie alle Lebewesen muss auch dein Haustier fressen. Wenn es nach Futter fragt, drück einfach auf den Futter-Knopf, und los geht’s. Mit jeder Mahlzeit wächst dein Haustier ein bisschen und ist bald ein kleines Pummelchen.</translation>
+        <translation>Wie alle Lebewesen muss auch dein Haustier fressen. Wenn es nach Futter verlangt, drück einfach auf „Haustier füttern“, den Knopf mit der Erdbeere, und los geht’s. Mit jeder Mahlzeit wächst dein Haustier ein bisschen und ist bald ein kleines Pummelchen.</translation>
     </message>
     <message>
         <source>Playing With Your Pet</source>
@@ -1103,20 +1103,20 @@
     <message>
         <source>Your Pet is %1 day old</source>
         <extracomment>The pet&apos;s age on its first day; %1 is 1.</extracomment>
-        <translation>Dein Tier ist %1 Tag alt</translation>
+        <translation>Dein Haustier ist %1 Tag alt</translation>
     </message>
     <message numerus="yes">
         <source>Your Pet is %n days old</source>
         <extracomment>%n is the pet&apos;s age in days; never 1, which has a sentence of its own.</extracomment>
         <translation>
-            <numerusform>Dein Tier ist %n Tag alt</numerusform>
-            <numerusform>Dein Tier ist %n Tage alt</numerusform>
+            <numerusform>Dein Haustier ist %n Tag alt</numerusform>
+            <numerusform>Dein Haustier ist %n Tage alt</numerusform>
         </translation>
     </message>
     <message>
         <source>Your Pet Weighs %1 Grams</source>
         <extracomment>%1 is the pet&apos;s weight in grams, a number such as 0.2 written for the player&apos;s locale.</extracomment>
-        <translation>Dein Tier wiegt %1 Gramm</translation>
+        <translation>Dein Haustier wiegt %1 Gramm</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1199,7 @@ Moxikin 2 wird beendet, damit kein neues Haustier an seiner Stelle adoptiert wir
     <name>ToyOptions</name>
     <message>
         <source>Black ball for those pool players.</source>
-        <translation>Die schwarze Kugel für Billardfans.</translation>
+        <translation>Die schwarze Acht für Billardfans.</translation>
     </message>
     <message>
         <source>Toy plane for the budding pilots</source>
@@ -1238,11 +1238,11 @@ Moxikin 2 wird beendet, damit kein neues Haustier an seiner Stelle adoptiert wir
     </message>
     <message>
         <source>black eight ball</source>
-        <translation>schwarze Achterkugel</translation>
+        <translation>schwarze Acht</translation>
     </message>
     <message>
         <source>The Eightball Game</source>
-        <translation>Das Achterkugelspiel</translation>
+        <translation>Das 8-Ball-Spiel</translation>
     </message>
     <message>
         <source>The aim of this game is to select which hole the ball is going to go into. You have 2 choices to make it fair and if you win your pet is happy, if not he is sad.</source>

@@ -198,7 +198,7 @@
     <message>
         <source>I dont need to be cleaned.</source>
         <extracomment>The pet, in a message box, its pen cleaned while it did not ask for that.</extracomment>
-        <translation>No hace falta que me limpies.</translation>
+        <translation>Mi corralito ya está limpio.</translation>
     </message>
 </context>
 <context>
@@ -206,12 +206,12 @@
     <message>
         <source>Your pet is close to dying of neglect! Answer its requests in time to save it.</source>
         <extracomment>Warning for a pet without a name, in the panel and in notifications.</extracomment>
-        <translation>¡Tu mascota está a punto de morir por descuido! Atiende sus peticiones a tiempo para que se salve.</translation>
+        <translation>¡Tu mascota está a punto de morir por falta de cuidados! Atiende sus peticiones a tiempo para que se salve.</translation>
     </message>
     <message>
         <source>%1 is close to dying of neglect! Answer its requests in time to save it.</source>
         <extracomment>Warning in the panel and in notifications; %1 is the pet&apos;s name.</extracomment>
-        <translation>¡%1 está a punto de morir por descuido! Atiende sus peticiones a tiempo para que se salve.</translation>
+        <translation>¡%1 está a punto de morir por falta de cuidados! Atiende sus peticiones a tiempo para que se salve.</translation>
     </message>
 </context>
 <context>
@@ -508,7 +508,7 @@
     <message>
         <source>Gives the pet medicine when it is unwell</source>
         <extracomment>What the care button with the syringe does, for screen readers.</extracomment>
-        <translation>Da la medicina a la mascota cuando no se encuentra bien</translation>
+        <translation>Da medicina a la mascota cuando no se encuentra bien</translation>
     </message>
     <message>
         <source>No request</source>
@@ -548,7 +548,7 @@
     <message>
         <source>Reset Pet</source>
         <extracomment>Item of the File menu; opens the window that starts again with a new pet.</extracomment>
-        <translation>Reiniciar mascota</translation>
+        <translation>Restablecer mascota</translation>
     </message>
     <message>
         <source>Sleep While I&apos;m Away</source>
@@ -558,7 +558,7 @@
     <message>
         <source>Start With My Session</source>
         <extracomment>Checkable item of the File menu: the game starts when the player logs in.</extracomment>
-        <translation>Iniciar con mi sesión</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>About</source>
@@ -573,12 +573,12 @@
     <message>
         <source>Your desktop does not let Moxikin 2 keep its window on top. Choose &quot;Always on Top&quot; or &quot;Keep Above Others&quot; in the window menu of its title bar instead.</source>
         <extracomment>The quoted names are those of the window menu&apos;s item in common desktops.</extracomment>
-        <translation>Tu escritorio no deja que Moxikin 2 mantenga su ventana siempre encima. En su lugar, elige &quot;Siempre encima&quot; o &quot;Mantener por encima de las demás&quot; en el menú de ventana de su barra de título.</translation>
+        <translation>Tu escritorio no deja que Moxikin 2 mantenga su ventana siempre encima. En su lugar, elige «Siempre encima» o «Mantener por encima de las demás» en el menú de ventana de su barra de título.</translation>
     </message>
     <message>
         <source>Your choice holds until Moxikin 2 ends, but it could not be kept for the next time: %1</source>
         <extracomment>%1 says why the choice could not be written to its file.</extracomment>
-        <translation>Tu elección vale hasta que se cierre Moxikin 2, pero no se pudo guardar para la próxima vez: %1</translation>
+        <translation>Tu elección se mantiene hasta que se cierre Moxikin 2, pero no se pudo guardar para la próxima vez: %1</translation>
     </message>
     <message>
         <source>Moxikin 2 could not change how it starts: %1</source>
@@ -593,12 +593,12 @@
     <message>
         <source>Keep The Pet Above Other Windows</source>
         <extracomment>Checkable item of the File menu, for a pet without a name.</extracomment>
-        <translation>Mantener la mascota siempre encima</translation>
+        <translation>Mantener a la mascota siempre encima</translation>
     </message>
     <message>
         <source>Show The Pet In The Panel</source>
         <extracomment>Checkable item of the File menu, for a pet without a name.</extracomment>
-        <translation>Mostrar la mascota en el panel</translation>
+        <translation>Mostrar a la mascota en el panel</translation>
     </message>
     <message>
         <source>Keep %1 Above Other Windows</source>
@@ -715,7 +715,7 @@
     <message>
         <source>FORWARD</source>
         <extracomment>Button to the next adoption page; little room.</extracomment>
-        <translation>SEGUIR</translation>
+        <translation>SIGUIENTE</translation>
     </message>
     <message>
         <source>Next Selections</source>
@@ -757,7 +757,7 @@
     <message>
         <source>FORWARD</source>
         <extracomment>Button to the next adoption page; little room.</extracomment>
-        <translation>SEGUIR</translation>
+        <translation>SIGUIENTE</translation>
     </message>
     <message>
         <source>Next Selection</source>
@@ -792,17 +792,17 @@
     </message>
     <message>
         <source>Please Choose your Pets Gender.</source>
-        <translation>¿Tu mascota es niño o niña?</translation>
+        <translation>¿Tu mascota es macho o hembra?</translation>
     </message>
     <message>
         <source>Male</source>
         <extracomment>The pet&apos;s gender; the record keeps the English word whatever is shown.</extracomment>
-        <translation>Niño</translation>
+        <translation>Macho</translation>
     </message>
     <message>
         <source>Female</source>
         <extracomment>The pet&apos;s gender; the record keeps the English word whatever is shown.</extracomment>
-        <translation>Niña</translation>
+        <translation>Hembra</translation>
     </message>
     <message>
         <source>Please Enter Your Pets Town Name</source>
@@ -912,7 +912,7 @@
     <message>
         <source>             Warning!               This will reset your Pet!</source>
         <extracomment>The runs of spaces break the label into its two lines in the narrow window.</extracomment>
-        <translation>           ¡Atención!               ¡Se reiniciará tu mascota!</translation>
+        <translation>           ¡Atención!               ¡Perderás a tu mascota!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -927,7 +927,7 @@
     <message>
         <source>You will need to restart the program after OK</source>
         <extracomment>Told once the player has chosen to reset the pet; OK names this message&apos;s own button.</extracomment>
-        <translation>Tendrás que reiniciar el programa después de aceptar.</translation>
+        <translation>Tendrás que reiniciar el programa después de pulsar Aceptar.</translation>
     </message>
 </context>
 <context>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>You pet will get older as days go bye and he will get bigger the more you feed him. On average he will need to be feed about 5 times in 8 hour day. The reset button under the file menu should only be used as a last ditch thing. If you use the reset you will start again with your pet.</source>
-        <translation>Tu mascota se hará mayor con el paso de los días y crecerá cuanto más le des de comer. Normalmente necesitará comer unas 5 veces en un día de 8 horas. La opción Reiniciar mascota del menú Archivo es solo un último recurso: si la usas, empezarás de cero con tu mascota.</translation>
+        <translation>Tu mascota se hará mayor con el paso de los días y crecerá cuanto más le des de comer. Normalmente necesitará comer unas 5 veces en un día de 8 horas. La opción «Restablecer mascota» del menú Archivo es solo un último recurso: si la usas, empezarás de cero con tu mascota.</translation>
     </message>
     <message>
         <source>Feeding Your Pet</source>
@@ -972,7 +972,7 @@
     </message>
     <message>
         <source>Your pet like all things needs to eat, when he asks for food simpley press the food button and away you go. Each time you feed your pet he will grow a little bit and soon will be a little fatty.</source>
-        <translation>Como todo ser vivo, tu mascota necesita comer: cuando te pida comida, pulsa el botón de la comida y listo. Cada vez que le des de comer crecerá un poquito, ¡y pronto estará gordita!</translation>
+        <translation>Como todo ser vivo, tu mascota necesita comer: cuando te pida comida, pulsa el botón «Dar de comer a la mascota», el de la fresa, y listo. Cada vez que le des de comer crecerá un poquito, ¡y pronto estará gordita!</translation>
     </message>
     <message>
         <source>Playing With Your Pet</source>
@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>When You Need To Clean Your Pet</source>
-        <translation>Cuándo limpiar a tu mascota</translation>
+        <translation>Cuándo limpiar el corralito</translation>
     </message>
     <message>
         <source>Your pet can be a dirty little boy or girl when it wants to be, and when this happens you must clean its pen. If you dont the pet will become sick, if he becomes sick too often then he will die and you will have to start again.</source>
@@ -1035,12 +1035,12 @@
     <message>
         <source>Bring The Pet Forward</source>
         <extracomment>Item of the panel item&apos;s menu, for a pet without a name; shows the pet window.</extracomment>
-        <translation>Traer la mascota al frente</translation>
+        <translation>Mostrar a la mascota</translation>
     </message>
     <message>
         <source>Bring %1 Forward</source>
         <extracomment>Item of the panel item&apos;s menu; shows the pet window. %1 is the pet&apos;s name.</extracomment>
-        <translation>Traer a %1 al frente</translation>
+        <translation>Mostrar a %1</translation>
     </message>
     <message>
         <source>No request</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Misc. egg</source>
-        <translation>Huevo de la sección Varios</translation>
+        <translation>Huevo sorpresa</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1155,7 @@ Moxikin 2 sigue funcionando, pero los cambios pueden perderse al cerrarlo.</tran
         <source>%1 held %2 MB, far more than a pet&apos;s record, and made every save slow.
 Your pet is kept as it was; the whole file is kept as %3.</source>
         <extracomment>%1 is the pet&apos;s file, %2 its size in megabytes, %3 the copy the whole file was moved to.</extracomment>
-        <translation>%1 ocupaba %2 MB, mucho más que los datos de una mascota, y hacía lento cada guardado.
+        <translation>%1 ocupaba %2 MB, mucho más que los datos de una mascota, y ralentizaba cada guardado.
 Tu mascota se conserva como estaba; el archivo completo se guarda como %3.</translation>
     </message>
 </context>

@@ -198,7 +198,7 @@
     <message>
         <source>I dont need to be cleaned.</source>
         <extracomment>The pet, in a message box, its pen cleaned while it did not ask for that.</extracomment>
-        <translation>Pas besoin de me nettoyer.</translation>
+        <translation>Mon enclos est déjà propre.</translation>
     </message>
 </context>
 <context>
@@ -206,12 +206,12 @@
     <message>
         <source>Your pet is close to dying of neglect! Answer its requests in time to save it.</source>
         <extracomment>Warning for a pet without a name, in the panel and in notifications.</extracomment>
-        <translation>Ton animal va bientôt mourir de négligence&#xa0;! Réponds à temps à ses demandes pour lui sauver la vie.</translation>
+        <translation>Ton animal va bientôt mourir faute de soins&#xa0;! Réponds à temps à ses demandes pour lui sauver la vie.</translation>
     </message>
     <message>
         <source>%1 is close to dying of neglect! Answer its requests in time to save it.</source>
         <extracomment>Warning in the panel and in notifications; %1 is the pet&apos;s name.</extracomment>
-        <translation>%1 va bientôt mourir de négligence&#xa0;! Réponds à temps à ses demandes pour lui sauver la vie.</translation>
+        <translation>%1 va bientôt mourir faute de soins&#xa0;! Réponds à temps à ses demandes pour lui sauver la vie.</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     <message>
         <source>Bomb Game</source>
         <extracomment>Window title.</extracomment>
-        <translation>Jeu de la bombe</translation>
+        <translation>Le jeu de la bombe</translation>
     </message>
     <message>
         <source>lit bomb</source>
@@ -355,7 +355,7 @@
     <message>
         <source>The Die Game</source>
         <extracomment>Window title.</extracomment>
-        <translation>Le jeu de dé</translation>
+        <translation>Le jeu du dé</translation>
     </message>
     <message>
         <source>red die</source>
@@ -399,7 +399,7 @@
     <message>
         <source>EightBall Game</source>
         <extracomment>Window title.</extracomment>
-        <translation>Jeu de la boule huit</translation>
+        <translation>Le jeu de la boule huit</translation>
     </message>
     <message>
         <source>pool table</source>
@@ -558,7 +558,7 @@
     <message>
         <source>Start With My Session</source>
         <extracomment>Checkable item of the File menu: the game starts when the player logs in.</extracomment>
-        <translation>Lancer avec ma session</translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>About</source>
@@ -613,7 +613,7 @@
     <message>
         <source>%1&apos;s Play Pen (Asleep)</source>
         <extracomment>Title of the frame around the sleeping pet; %1 is its name.</extracomment>
-        <translation>L’enclos de %1 (au dodo)</translation>
+        <translation>L’enclos de %1 (dort)</translation>
     </message>
     <message>
         <source>%1&apos;s Play Pen</source>
@@ -738,7 +738,7 @@
     <message>
         <source>Please Choose Your Pets Toys</source>
         <extracomment>Window title of the second adoption page.</extracomment>
-        <translation>Choisis les jouets de ton animal</translation>
+        <translation>Choisis le jouet de ton animal</translation>
     </message>
     <message>
         <source>Pick your pets toy!</source>
@@ -797,12 +797,12 @@
     <message>
         <source>Male</source>
         <extracomment>The pet&apos;s gender; the record keeps the English word whatever is shown.</extracomment>
-        <translation>Garçon</translation>
+        <translation>Mâle</translation>
     </message>
     <message>
         <source>Female</source>
         <extracomment>The pet&apos;s gender; the record keeps the English word whatever is shown.</extracomment>
-        <translation>Fille</translation>
+        <translation>Femelle</translation>
     </message>
     <message>
         <source>Please Enter Your Pets Town Name</source>
@@ -849,7 +849,7 @@
     <message>
         <source>Your Pet&apos;s Stats</source>
         <extracomment>Window title, shown until the window names the pet.</extracomment>
-        <translation>Stats de ton animal</translation>
+        <translation>Statistiques de ton animal</translation>
     </message>
     <message>
         <source>Your Pets Age</source>
@@ -972,7 +972,7 @@
     </message>
     <message>
         <source>Your pet like all things needs to eat, when he asks for food simpley press the food button and away you go. Each time you feed your pet he will grow a little bit and soon will be a little fatty.</source>
-        <translation>Comme tout le monde, ton animal a besoin de manger. Quand il réclame à manger, appuie simplement sur le bouton de nourriture, et le tour est joué. À chaque repas, il grandit un peu et il sera bientôt tout rondouillard.</translation>
+        <translation>Comme tout le monde, ton animal a besoin de manger. Quand il réclame à manger, appuie simplement sur le bouton «&#xa0;Nourrir l’animal&#xa0;», celui de la fraise, et le tour est joué. À chaque repas, il grandit un peu et il sera bientôt tout rondouillard.</translation>
     </message>
     <message>
         <source>Playing With Your Pet</source>
@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>When You Need To Clean Your Pet</source>
-        <translation>Quand faut-il nettoyer ton animal&#xa0;?</translation>
+        <translation>Quand faut-il nettoyer l’enclos&#xa0;?</translation>
     </message>
     <message>
         <source>Your pet can be a dirty little boy or girl when it wants to be, and when this happens you must clean its pen. If you dont the pet will become sick, if he becomes sick too often then he will die and you will have to start again.</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Misc. egg</source>
-        <translation>Œuf divers</translation>
+        <translation>Œuf surprise</translation>
     </message>
 </context>
 <context>
@@ -1230,7 +1230,7 @@ Moxikin 2 se ferme pour qu’aucun nouvel animal ne soit adopté à sa place. Re
     </message>
     <message>
         <source>The Die Game</source>
-        <translation>Le jeu de dé</translation>
+        <translation>Le jeu du dé</translation>
     </message>
     <message>
         <source>The aim of this game is to guess what the number the die is going to roll. You have 2 choices to make it fair and if you get it right your pet is happy, if not he is sad.</source>

@@ -129,10 +129,17 @@ bool AutostartEntry::add()
         m_error = notAFile();
         return false;
     }
+    // Named and described in every language the game speaks, in the installed entry's words.
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Moxikin 2\n"
+                                        "Name[de]=Moxikin 2\n"
+                                        "Name[es]=Moxikin 2\n"
+                                        "Name[fr]=Moxikin 2\n"
                                         "Comment=Adopt a small animal and look after it\n"
+                                        "Comment[de]=Adoptiere ein kleines Tier und pflege es\n"
+                                        "Comment[es]=Adopta un animalito y cuida de él\n"
+                                        "Comment[fr]=Adopte un petit animal et prends soin de lui\n"
                                         "Exec=%1\n"
                                         "TryExec=%2\n"
                                         "Icon=%3\n"

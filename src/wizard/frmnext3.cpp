@@ -56,13 +56,15 @@ FrmNext3::FrmNext3(Program &program)
 
     place(caption(tr("Please Choose your Pets Gender.")), QStringLiteral("lblSex"),
           at(120, 1560, 2565, 300), fraDetails);
+    // Wider than the design's 850 twips: "Male" and "Female" fit those, the words for a pet's
+    // sex in the other languages (Männchen, Femelle, Hembra) do not. Nothing stands beside them.
     //: The pet's gender; the record keeps the English word whatever is shown.
     auto *optMale = place(new QRadioButton(tr("Male")), QStringLiteral("optMale"),
-                          at(120, 1800, 850, 300), fraDetails);
+                          at(120, 1800, 1200, 300), fraDetails);
     connect(optMale, &QRadioButton::clicked, this, &FrmNext3::optMale_Click);
     //: The pet's gender; the record keeps the English word whatever is shown.
     auto *optFemale = place(new QRadioButton(tr("Female")), QStringLiteral("optFemale"),
-                            at(120, 2160, 850, 300), fraDetails);
+                            at(120, 2160, 1200, 300), fraDetails);
     connect(optFemale, &QRadioButton::clicked, this, &FrmNext3::optFemale_Click);
 
     const QString townName = tr("Please Enter Your Pets Town Name");

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -96,6 +97,41 @@ private slots:
         QVERIFY(!QFile::exists(entry.filePath()));
         QVERIFY(!entry.isPresent());
         QVERIFY(entry.remove()); // nothing there is nothing to remove
+    }
+
+    // The entry names and describes the game in the words of the installed desktop entry, in
+    // every language the game speaks.
+    void namedAsTheInstalledEntry()
+    {
+        QFile installed(
+            QStringLiteral(MOXIKIN_SOURCE_DIR "/packaging/org.example.moxikin2.desktop"));
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        QStringList named;
+        for (const QString &line :
+             QString::fromUtf8(installed.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("Name")) || line.startsWith(QLatin1String("Comment")))
+                named << line;
+        }
+        const QStringList catalogues =
+            QDir(QStringLiteral(MOXIKIN_SOURCE_DIR "/translations"))
+                .entryList({QStringLiteral("moxikin2_*.ts")}, QDir::Files);
+        QVERIFY(!catalogues.isEmpty());
+        for (QString language : catalogues) {
+            language = language.mid(9).chopped(3);
+            for (const char *key : {"Name", "Comment"}) {
+                const QString start = QLatin1String(key) + u'[' + language + QLatin1String("]=");
+                QVERIFY2(std::any_of(named.cbegin(), named.cend(),
+                                     [&](const QString &line) { return line.startsWith(start); }),
+                         qPrintable(start + QStringLiteral(" is not in the installed entry")));
+            }
+        }
+
+        AutostartEntry entry(QStringLiteral("/usr/bin/moxikin2"));
+        QVERIFY2(entry.add(), qPrintable(entry.errorString()));
+        const QStringList lines =
+            QString::fromUtf8(fileContents(entry.filePath())).split(QLatin1Char('\n'));
+        for (const QString &line : std::as_const(named))
+            QVERIFY2(lines.contains(line), qPrintable(line));
     }
 
     // A path that has no safe form in an entry writes nothing.

@@ -15,7 +15,6 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 desktop-file-validate "$packaging/org.example.moxikin2.desktop"
-appstreamcli validate --no-net --pedantic "$packaging/org.example.moxikin2.metainfo.xml"
 
 cmake --install "$build" --prefix "$root/usr" >/dev/null
 program=usr/$bindir/moxikin2
@@ -42,6 +41,32 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 desktop="$root/usr/share/applications/org.example.moxikin2.desktop"
 desktop-file-validate "$desktop"
+metainfo="$root/usr/share/metainfo/org.example.moxikin2.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$metainfo"
+
+# The metainfo shows pictures of docs/screenshots, as the home page publishes them.
+home=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")
+mapfile -t pictures < <(sed -n 's|.*<image type="source"[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")
+((${#pictures[@]} > 0)) || { echo "the metainfo shows no screenshot"; exit 1; }
+for url in "${pictures[@]}"; do
+    if [[ $url != "${home%/}/screenshots/${url##*/}" || ! -s $source/docs/screenshots/${url##*/} ]]; then
+        echo "the metainfo's screenshot $url is no picture of docs/screenshots on the home page"
+        exit 1
+    fi
+done
+
+# Each language the game speaks names and describes it on the desktop and in software centres.
+for catalogue in "$source"/translations/moxikin2_*.ts; do
+    code=${catalogue##*/moxikin2_}
+    code=${code%.ts}
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$code\]=." "$desktop" || { echo "the desktop entry lacks ${key}[$code]"; exit 1; }
+    done
+    for element in summary p caption; do
+        grep -q "<$element xml:lang=\"$code\">" "$metainfo" ||
+            { echo "the metainfo has no $element in $code"; exit 1; }
+    done
+done
 
 # The desktop entry names the program by its file name: the PATH of a Debian session,
 # which has the games' folders, finds the installed program under it.
@@ -71,6 +96,12 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$manual" 2>/dev/null)
 for option in -h --help -v --version; do
     grep -q -- "$option" <<<"$text" || { echo "the manual page lacks $option"; exit 1; }
+done
+# It names every key of the choices file.
+mapfile -t keys < <(sed -n 's/.*QLatin1StringView("\([A-Za-z]*\)").*/\1/p' "$source/src/record/playerchoices.h")
+((${#keys[@]} > 0)) || { echo "no choice found in src/record/playerchoices.h"; exit 1; }
+for key in "${keys[@]}"; do
+    grep -qw -- "$key" <<<"$text" || { echo "the manual page lacks the choice $key"; exit 1; }
 done
 
 # The copyright file is in Debian's machine-readable form, and gives every picture, font and
