@@ -42,7 +42,8 @@ export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
 # Inside the private session: the accessibility bus first, then the command. Not exec'd, so
 # that the display and the folder go when it ends.
 status=0
-dbus-run-session -- bash -c '
+dbus-run-session --config-file="$(dirname "${BASH_SOURCE[0]}")/../support/session-bus.conf" \
+    -- bash -c '
     "$ONBUS_LAUNCHER" --launch-immediately >/dev/null 2>&1 &
     launcher=$!
     for _ in $(seq 100); do

@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QProcess>
 
-// A private message bus of the test's own, run by dbus-daemon; isRunning() is false where
-// dbus-daemon is not installed.
+// A private message bus of the test's own, run by dbus-daemon, that starts no service on
+// demand; isRunning() is false where dbus-daemon is not installed.
 class PrivateBus
 {
 public:
@@ -16,8 +16,8 @@ public:
         : m_name(name)
     {
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address")});
+                       {QStringLiteral("--config-file=" MOXIKIN_SESSION_BUS_CONF),
+                        QStringLiteral("--nofork"), QStringLiteral("--print-address")});
         if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(10000))
             m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     }
