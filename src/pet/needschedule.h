@@ -86,10 +86,9 @@ constexpr bool makesSick(int16_t dirtyPen)
 
 // The pet dies when its neglect score passes this.
 constexpr int16_t deathLimit = 381;
-// Past this score the pet is near its death, and the panel and the next request's notification
-// say so; nothing of the pet's rules changes. Two thirds of the way: with every need timer
-// charging at once about a minute and a half is left, with one request standing several
-// minutes, time for an answer to save the pet.
-constexpr int16_t dangerMark = 254;
+// Past this score the pet is near its death, and the panel and the notifications say so;
+// nothing of the pet's rules changes. Low enough that even at the fastest pace the schedule
+// and a dirty pen's sicknesses can reach more than two minutes are left to answer.
+constexpr int16_t dangerMark = 160;
 
 } // namespace NeedSchedule

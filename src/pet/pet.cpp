@@ -237,6 +237,7 @@ void Pet::PetDies()
         return;
     // Ticks that run while the message waits find the pet dying and do nothing.
     m_life = Life::Dying;
+    emit dying();
     m_host.message(
         tr("Your pet has died, you have neglected it to much. You must now start again!"));
     m_record.deleteApplicationEntry();

@@ -91,6 +91,9 @@ signals:
     void asleepChanged(bool asleep);
     // The neglect score saved has passed the danger mark, or the pet has left it by dying.
     void dangerChanged(bool inDanger);
+    // The pet is dying: its death message follows, and whatever still tells of its requests or
+    // its danger goes before it.
+    void dying();
     // The death message was answered and the record erased. The program closes every window
     // once the handlers on the stack have run to their end.
     void died();

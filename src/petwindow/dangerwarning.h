@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-// What the player is told once the pet is near its death by neglect: in the panel, and in the
-// notification of each request from then on.
+// What the player is told once the pet is near its death by neglect: in the panel, in a
+// notification the moment the pet passes the mark, and in that of each request from then on.
 inline QString dangerWarning(const QString &petName)
 {
     const QString name = displayText(petName).simplified();

@@ -44,7 +44,8 @@ PetInPanel::PetInPanel(Program &program, Pet &pet, QWidget *petWindow,
     connect(&m_pet, &Pet::needChanged, this, &PetInPanel::showState);
     connect(&m_pet, &Pet::asleepChanged, this, &PetInPanel::showState);
     connect(&m_pet, &Pet::dangerChanged, this, &PetInPanel::showState);
-    connect(&m_pet, &Pet::died, this, [this] { setShown(m_shown); });
+    // The item goes as the pet starts dying: nothing warns behind its death message.
+    connect(&m_pet, &Pet::dying, this, [this] { setShown(m_shown); });
 }
 
 PetInPanel::~PetInPanel() = default;
@@ -91,18 +92,21 @@ void PetInPanel::showState()
         return;
     const QString &need = m_pet.need();
     const bool danger = m_pet.isInDanger();
+    const QString request =
+        need.isEmpty() ? QString() : displayText(NeedTexts::translated(need), longestRequest);
     QStringList lines{need.isEmpty()
                           //: Line of the panel item's tooltip while the pet asks for nothing.
                           ? tr("No request")
-                          : displayText(NeedTexts::translated(need), longestRequest)};
+                          : request};
     if (m_pet.isAsleep()) {
         //: Line of the panel item's tooltip while the pet sleeps.
         lines.append(tr("Asleep while you are away"));
     }
+    const QString warning = danger ? dangerWarning(m_name) : QString();
     if (danger)
-        lines.append(dangerWarning(m_name));
+        lines.append(warning);
     const QIcon &marked = danger ? m_dangerIcon : m_requestIcon;
-    m_item->setTitle(m_caption);
+    m_item->setTitle(title(request, warning));
     // Also the plain icon takes the mark while a request stands: some hosts (waybar) never
     // draw the attention icon.
     m_item->setIcon(need.isEmpty() ? m_icon : marked);
@@ -110,6 +114,22 @@ void PetInPanel::showState()
     m_item->setToolTip(m_caption, lines);
     m_item->setStatus(need.isEmpty() ? PanelItem::Status::Active
                                      : PanelItem::Status::NeedsAttention);
+}
+
+QString PetInPanel::title(const QString &request, const QString &warning) const
+{
+    // Some panels (LXQt) show the title alone: it also carries the request and the warning.
+    if (!request.isEmpty() && !warning.isEmpty()) {
+        //: Title of the panel item past the danger mark while a request stands: %1 the pet
+        //: window's caption, %2 the request, %3 the warning.
+        return tr("%1: %2 %3").arg(m_caption, request, warning);
+    }
+    if (!request.isEmpty() || !warning.isEmpty()) {
+        //: Title of the panel item while a request stands, or past the danger mark: %1 the pet
+        //: window's caption, %2 the request or the warning.
+        return tr("%1: %2").arg(m_caption, request.isEmpty() ? warning : request);
+    }
+    return m_caption;
 }
 
 void PetInPanel::bringPetForward()

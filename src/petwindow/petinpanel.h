@@ -16,9 +16,10 @@ enum class Picture;
 
 // The pet in the desktop's panel while the player wants it there: its picture, the pet
 // window's caption, what it asks (or that it asks nothing), whether it sleeps and whether it
-// is near its death. Its status asks for attention while a request stands. Its menu brings
-// the pet forward, offers the player's choices and ends the program; a click on it brings the
-// pet forward too. It goes at the pet's death.
+// is near its death; the title alone also tells the request and the danger. Its status asks
+// for attention while a request stands. Its menu brings the pet forward, offers the player's
+// choices and ends the program; a click on it brings the pet forward too. It goes as the pet
+// starts dying.
 class PetInPanel : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
 
 private:
     void showState();
+    QString title(const QString &request, const QString &warning) const;
 
     Program &m_program;
     Pet &m_pet;

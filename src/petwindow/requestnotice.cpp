@@ -28,7 +28,9 @@ RequestNotice::RequestNotice(Program &program, Pet &pet, QWidget *petWindow)
         if (need.isEmpty())
             withdraw();
     });
-    connect(&pet, &Pet::died, this, &RequestNotice::withdraw);
+    connect(&pet, &Pet::dangerChanged, this, &RequestNotice::warn);
+    // Nothing tells of the pet's requests once its death message shows.
+    connect(&pet, &Pet::dying, this, &RequestNotice::withdraw);
     m_petWindow->installEventFilter(this);
 }
 
@@ -59,6 +61,18 @@ void RequestNotice::tell(const QString &need)
         withdraw();
         return;
     }
+    notify(need);
+}
+
+void RequestNotice::warn(bool inDanger)
+{
+    // Told the moment the mark is passed, in sight or not: the pet window does not show it.
+    if (inDanger && !m_pet.need().isEmpty())
+        notify(m_pet.need());
+}
+
+void RequestNotice::notify(const QString &need)
+{
     const QPointer<QWidget> petWindow(m_petWindow);
     WindowRegistry &windows = m_program.windows();
     const QString name = m_program.record().get(RecordKeys::name);

@@ -11,8 +11,9 @@ class Program;
 class QWidget;
 
 // What the desktop is told of a request the player cannot see in the pet window: a
-// notification, and the window manager's attention on the program's window in front. Both
-// stand only as long as what they tell: the answer, a later request, the pet's death and the
+// notification, and the window manager's attention on the program's window in front; and,
+// seen or not, the moment the pet passes its danger mark. Both stand only as long as what
+// they tell: the answer, a later request, the pet's dying (before its death message) and the
 // pet window's unload take them away, and activating the pet window ends the attention.
 class RequestNotice : public QObject
 {
@@ -28,6 +29,8 @@ protected:
 
 private:
     void tell(const QString &need);
+    void warn(bool inDanger);
+    void notify(const QString &need);
     bool isSeen() const;
     void withdrawAttention();
 

@@ -91,18 +91,18 @@ private slots:
     // same penalties are charged and the pet dies at the same score.
     void dangerPastTheMark()
     {
-        PetFixture t(petRecord({QStringLiteral("intCounter2=250")}));
+        PetFixture t(petRecord({QStringLiteral("intCounter2=156")}));
         Pet &pet = t.pet();
         QSignalSpy danger(&pet, &Pet::dangerChanged);
         pet.wake();
         pet.setNeed(playText);
         t.pet().findChild<Timer *>(QStringLiteral("timPlay"))->setEnabled(true);
         t.clock().advance(38000);
-        QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("254"));
+        QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("160"));
         QVERIFY(!pet.isInDanger());
         QCOMPARE(danger.size(), 0);
         t.clock().advance(38000);
-        QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("258"));
+        QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("164"));
         QVERIFY(pet.isInDanger());
         QCOMPARE(danger.size(), 1);
         QCOMPARE(danger.first().first().toBool(), true);
@@ -128,11 +128,21 @@ private slots:
         PetFixture t(petRecord({QStringLiteral("intCounter2=378")}));
         Pet &pet = t.pet();
         QSignalSpy died(&pet, &Pet::died);
+        QSignalSpy dying(&pet, &Pet::dying);
+        // Whatever tells of the pet goes before its death message, the record after it.
+        int dyingAtTheMessage = 0;
+        t.host().whileWaiting = [&](const QString &) {
+            dyingAtTheMessage = int(dying.size());
+            QVERIFY(died.isEmpty());
+            QCOMPARE(t.record().get(QStringLiteral("Name")), QStringLiteral("Rex"));
+        };
         pet.wake();
         pet.setNeed(playText);
         t.pet().findChild<Timer *>(QStringLiteral("timPlay"))->setEnabled(true);
         t.clock().advance(38000);
 
+        QCOMPARE(dyingAtTheMessage, 1);
+        QCOMPARE(dying.size(), 1);
         QCOMPARE(died.size(), 1);
         QVERIFY(!pet.isAlive());
         QCOMPARE(t.host().messages.size(), 1);

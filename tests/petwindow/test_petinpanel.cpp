@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -44,6 +45,25 @@ QStringList menuTexts(const QList<PanelMenuEntry> &menu)
 
 const QString warning =
     QStringLiteral("Rex is close to dying of neglect! Answer its requests in time to save it.");
+
+// Another language, as far as the title needs one: the request and the title's templates.
+class TitleTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        const QString key =
+            QLatin1StringView(context) + QLatin1Char('|') + QString::fromUtf8(sourceText);
+        if (key == QStringLiteral("NeedTexts|") + cleanText)
+            return QStringLiteral("Pen dirty");
+        if (key == QStringLiteral("PetInPanel|%1: %2"))
+            return QStringLiteral("%1 - %2");
+        if (key == QStringLiteral("PetInPanel|%1: %2 %3"))
+            return QStringLiteral("%1 - %2 / %3");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -81,7 +101,7 @@ private slots:
     {
         // The dirty pen away from the counts that make the pet sick.
         TestProgram t(
-            adoptedPet({QStringLiteral("intCounter2=245"), QStringLiteral("intCounter3=4")}));
+            adoptedPet({QStringLiteral("intCounter2=151"), QStringLiteral("intCounter3=4")}));
         auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
         t.settle();
         QVERIFY(panel().items().isEmpty());
@@ -110,9 +130,9 @@ private slots:
         QTRY_COMPARE(shownLines(view->toolTip()), QStringList{QStringLiteral("No request")});
         QTRY_VERIFY(view->icon() != requestIcon);
 
-        // Two penalties of the clean request take the score past the mark: 245 + 5 + 5.
+        // Two penalties of the clean request take the score past the mark: 151 + 5 + 5.
         t.clock().advance(cleanRequest - feedRequest + 2 * 17000);
-        QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("255"));
+        QCOMPARE(t.record().get(QStringLiteral("intCounter2")), QStringLiteral("161"));
         QTRY_COMPARE(shownLines(view->toolTip()), QStringList({cleanText, warning}));
         QTRY_VERIFY(view->attentionIcon() != requestIcon);
         QCOMPARE(view->status(), QStringLiteral("NeedsAttention"));
@@ -123,12 +143,57 @@ private slots:
         item(pet, "mnuShowInPanel")->trigger();
         QTRY_VERIFY(shownItem());
 
+        // Nothing in the panel warns behind the death message.
+        bool shownUnderTheMessage = true;
+        t.alerts().whileWaiting = [&](const QString &) {
+            shownUnderTheMessage =
+                !QTest::qWaitFor([&] { return panel().items().isEmpty(); }, 1000);
+        };
         t.record().save(QStringLiteral("intCounter2"), QStringLiteral("380"));
         t.clock().advance(17000);
         t.settle();
         QVERIFY(!t.pet().isAlive());
+        QCOMPARE(t.alerts().messages.size(), 2); // the thanks, the death
+        QVERIFY(!shownUnderTheMessage);
         QTRY_VERIFY(panel().items().isEmpty());
         QVERIFY(t.program().choices().isOn(Choices::showInPanel));
+    }
+
+    // Where a panel shows the item's title alone (LXQt), the title tells the request while it
+    // stands and the warning past the danger mark, in the player's language; the record keeps
+    // the request as written.
+    void titleAloneTells_data()
+    {
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("English") << false;
+        QTest::newRow("translated") << true;
+    }
+    void titleAloneTells()
+    {
+        QFETCH(bool, translated);
+        TitleTranslator translator;
+        if (translated)
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString request = translated ? QStringLiteral("Pen dirty") : cleanText;
+        const QString twoParts = translated ? QStringLiteral("%1 - %2") : QStringLiteral("%1: %2");
+        TestProgram t(
+            adoptedPet({QStringLiteral("intCounter2=151"), QStringLiteral("intCounter3=4")}));
+        QVERIFY(t.program().choices().set(Choices::showInPanel, true));
+        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        QTRY_VERIFY(shownItem());
+        PanelItemView *view = shownItem();
+        QCOMPARE(view->title(), QStringLiteral("Rex in Perth"));
+
+        t.clock().advance(cleanRequest);
+        QCOMPARE(t.pet().need(), cleanText);
+        QTRY_COMPARE(view->title(), twoParts.arg(QStringLiteral("Rex in Perth"), request));
+        t.clock().advance(2 * 17000);
+        QVERIFY(t.pet().isInDanger());
+        QTRY_COMPARE(view->title(),
+                     (translated ? QStringLiteral("%1 - %2 / %3") : QStringLiteral("%1: %2 %3"))
+                         .arg(QStringLiteral("Rex in Perth"), request, warning));
+        pet->cmdClean_Click();
+        QTRY_COMPARE(view->title(), twoParts.arg(QStringLiteral("Rex in Perth"), warning));
     }
 
     // A sleeping pet says so; the menu's choices are read afresh before the panel opens it.

@@ -126,9 +126,9 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<bool>("critical");
         QTest::newRow("at the danger mark")
-            << QStringLiteral("254") << QStringLiteral("Rex") << false;
+            << QStringLiteral("160") << QStringLiteral("Rex") << false;
         QTest::newRow("past it")
-            << QStringLiteral("255")
+            << QStringLiteral("161")
             << QStringLiteral("Rex is close to dying of neglect! Answer its requests in time to "
                               "save it.")
             << true;
@@ -149,6 +149,80 @@ private slots:
         QCOMPARE(service().standing.first().body, body);
         QCOMPARE(service().standing.first().hints.contains(QStringLiteral("urgency")), critical);
         QCOMPARE(service().standing.first().expireTimeout, critical ? 0 : -1);
+    }
+
+    // The moment the score passes the danger mark a critical notification says so, in the
+    // place of the request's, also where the request itself was seen; its click brings the
+    // pet as a request's does.
+    void warnsAsTheMarkIsPassed_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("calls");
+        const QString notify = QStringLiteral("Notify 0 ") + feedText;
+        QTest::newRow("covered") << QStringLiteral("covered")
+                                 << QStringList{notify, QStringLiteral("Notify 1 ") + feedText};
+        QTest::newRow("in sight") << QStringLiteral("shown") << QStringList{notify};
+        QTest::newRow("minimised") << QStringLiteral("minimised")
+                                   << QStringList{notify, QStringLiteral("Notify 1 ") + feedText};
+    }
+    void warnsAsTheMarkIsPassed()
+    {
+        QFETCH(QString, state);
+        QFETCH(QStringList, calls);
+        DesktopAlerts desktop;
+        // Two short of the mark: the feed request's penalty of 3 passes it.
+        TestProgram t(adoptedPet({QStringLiteral("intCounter2=158")}));
+        t.alerts().desktop = &desktop;
+        Form *pet = t.windows().show(QStringLiteral("frmMain"));
+        QVERIFY(activate(pet));
+        if (state == QStringLiteral("covered"))
+            QVERIFY(cover());
+        else if (state == QStringLiteral("minimised"))
+            pet->showMinimized();
+        t.clock().advance(feedRequest);
+        QVERIFY(!t.pet().isInDanger());
+
+        t.clock().advance(17000);
+        QVERIFY(t.pet().isInDanger());
+        QCOMPARE(t.pet().need(), feedText);
+        QTRY_COMPARE(service().calls, calls);
+        QCOMPARE(service().standing.size(), 1);
+        const NotificationStandIn::Shown shown = service().standing.first();
+        QCOMPARE(shown.summary, feedText);
+        QCOMPARE(shown.body, QStringLiteral("Rex is close to dying of neglect! Answer its "
+                                            "requests in time to save it."));
+        QCOMPARE(shown.hints.value(QStringLiteral("urgency")).toInt(), 2);
+        QCOMPARE(shown.expireTimeout, 0);
+
+        if (state == QStringLiteral("minimised")) {
+            service().click(service().standing.firstKey());
+            QTRY_VERIFY(!pet->isMinimized() && pet->isVisible());
+        }
+    }
+
+    // At the pet's death its notification is off the screen before the death message shows.
+    void withdrawnBeforeTheDeathMessage()
+    {
+        DesktopAlerts desktop;
+        TestProgram t(adoptedPet({QStringLiteral("intCounter2=376")}));
+        t.alerts().desktop = &desktop;
+        t.windows().show(QStringLiteral("frmMain"));
+        QVERIFY(cover());
+        t.clock().advance(feedRequest);
+        QTRY_COMPARE(service().standing.size(), 1);
+
+        bool standsUnderTheMessage = true;
+        t.alerts().whileWaiting = [&](const QString &) {
+            // The message box's own event loop carries the call to the desktop meanwhile.
+            standsUnderTheMessage =
+                !QTest::qWaitFor([&] { return service().standing.isEmpty(); }, 1000);
+        };
+        t.record().save(QStringLiteral("intCounter2"), QStringLiteral("380"));
+        t.clock().advance(17000);
+        QCOMPARE(t.alerts().messages,
+                 QStringList{QStringLiteral("Your pet has died, you have neglected it to much. "
+                                            "You must now start again!")});
+        QVERIFY(!standsUnderTheMessage);
     }
 
     // The notification and the attention stand only as long as what they tell: the answer,
