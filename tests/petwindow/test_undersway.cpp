@@ -68,8 +68,8 @@ std::optional<SwayWindow> findIn(const QJsonObject &node, const QString &title,
     if (node.value(QStringLiteral("name")).toString() == title &&
         node.value(QStringLiteral("pid")).toInteger() == QCoreApplication::applicationPid())
         return SwayWindow{node, here};
-    for (const QString key : {QStringLiteral("nodes"), QStringLiteral("floating_nodes")}) {
-        for (const QJsonValue child : node.value(key).toArray()) {
+    for (const char *key : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue child : node.value(QLatin1StringView(key)).toArray()) {
             if (auto found = findIn(child.toObject(), title, here))
                 return found;
         }
@@ -239,6 +239,7 @@ private slots:
         } else {
             t.clock().advance(feedRequest);
             QTRY_COMPARE(service().standing.size(), 1);
+            qInfo("a request stands: the pet window %s", qPrintable(describe(pet)));
             const uint id = service().standing.firstKey();
             if (click == QStringLiteral("notification with token")) {
                 const QString token = tokenFromCompositor();
