@@ -193,9 +193,10 @@ private slots:
         QVERIFY2(kept.contains("SleepWhileAway=true"), kept.constData());
     }
 
-    // The pet window on a workspace the player has left: the panel's "Bring Rex Forward", and
-    // a click on the request's notification with or without the desktop's token for it (dunst
-    // sends none), reach sway as an activation: under sway's default policy the window is
+    // The pet window on a workspace the player has left: the panel's "Bring Rex Forward", a
+    // click on the item with the desktop's token for it (as Plasma sends one), and a click on
+    // the request's notification with or without the desktop's token for it (dunst sends
+    // none), reach sway as an activation: under sway's default policy the window is
     // marked urgent; where activations may focus, the player is taken to it.
     void bringsThePetWindowToThePlayer_data()
     {
@@ -204,6 +205,8 @@ private slots:
         for (const bool focus : {false, true}) {
             const char *policy = focus ? "focus" : "urgent";
             QTest::addRow("panel menu, %s", policy) << QStringLiteral("panel menu") << focus;
+            QTest::addRow("panel click with a token, %s", policy)
+                << QStringLiteral("panel click with token") << focus;
             QTest::addRow("notification without token, %s", policy)
                 << QStringLiteral("notification") << focus;
             QTest::addRow("notification with token, %s", policy)
@@ -236,6 +239,19 @@ private slots:
 
         if (click == QStringLiteral("panel menu")) {
             QVERIFY(shownItem()->click(QStringLiteral("Bring Rex Forward")));
+        } else if (click == QStringLiteral("panel click with token")) {
+            // As KDE Plasma clicks an item: the desktop's token first, then Activate.
+            const QString token = tokenFromCompositor();
+            QVERIFY(!token.isEmpty());
+            QDBusMessage provide = QDBusMessage::createMethodCall(
+                shownItem()->service(), QStringLiteral("/StatusNotifierItem"),
+                QStringLiteral("org.kde.StatusNotifierItem"),
+                QStringLiteral("ProvideXdgActivationToken"));
+            provide.setArguments({token});
+            const QDBusMessage reply = m_desktop->session.connect(QStringLiteral("plasma"))
+                                           .call(provide, QDBus::BlockWithGui);
+            QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+            shownItem()->activate();
         } else {
             t.clock().advance(feedRequest);
             QTRY_COMPARE(service().standing.size(), 1);
