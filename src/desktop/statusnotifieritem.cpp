@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/statusnotifieritem.h"
+#include "desktop/windowlayer.h"
 
 #include <QDBusMetaType>
 #include <QIcon>
@@ -182,6 +183,11 @@ void StatusNotifierItem::Activate(int x, int y)
     Q_UNUSED(x);
     Q_UNUSED(y);
     emit activateRequested();
+}
+
+void StatusNotifierItem::ProvideXdgActivationToken(const QString &token)
+{
+    WindowLayer::offerActivationToken(token);
 }
 
 void StatusNotifierItem::SecondaryActivate(int x, int y)

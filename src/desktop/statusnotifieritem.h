@@ -102,6 +102,8 @@ public slots:
     Q_SCRIPTABLE void SecondaryActivate(int x, int y);
     Q_SCRIPTABLE void ContextMenu(int x, int y);
     Q_SCRIPTABLE void Scroll(int delta, const QString &orientation);
+    // KDE Plasma's: the desktop's activation token for the Activate that follows.
+    Q_SCRIPTABLE void ProvideXdgActivationToken(const QString &token);
 
 signals:
     Q_SCRIPTABLE void NewTitle();

@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/windowlayer.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
+#include "xdg-activation-v1-client-protocol.h"
+
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -134,6 +142,168 @@ private:
     xcb_window_t m_root;
 };
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
+// An activation token the compositor gives the game over a connection of its own, as it gives
+// one to a launcher: with no input event of the player's behind it, the compositor's policy for
+// such requests decides what the activation does. Qt 6.4 asks for one only with the serial of
+// the program's own last input event, which a click in another program's window never gives.
+class WaylandTokenRequest
+{
+public:
+    // Empty where no compositor speaks xdg-activation or none answers within timeoutMs.
+    static QString ask(const QString &appId)
+    {
+        WaylandTokenRequest request;
+        return request.run(appId) ? request.m_token : QString();
+    }
+
+private:
+    static constexpr int timeoutMs = 1000;
+
+    WaylandTokenRequest() = default;
+    ~WaylandTokenRequest()
+    {
+        if (m_tokenRequest)
+            xdg_activation_token_v1_destroy(m_tokenRequest);
+        if (m_activation)
+            xdg_activation_v1_destroy(m_activation);
+        if (m_registry)
+            wl_registry_destroy(m_registry);
+        if (m_display)
+            wl_display_disconnect(m_display);
+    }
+    WaylandTokenRequest(const WaylandTokenRequest &) = delete;
+    WaylandTokenRequest &operator=(const WaylandTokenRequest &) = delete;
+
+    bool run(const QString &appId)
+    {
+        m_display = wl_display_connect(nullptr);
+        if (!m_display)
+            return false;
+        static const wl_registry_listener registryListener{&WaylandTokenRequest::global,
+                                                           &WaylandTokenRequest::globalRemoved};
+        m_registry = wl_display_get_registry(m_display);
+        wl_registry_add_listener(m_registry, &registryListener, this);
+        if (!roundtrip() || !m_activation)
+            return false;
+        static const xdg_activation_token_v1_listener tokenListener{&WaylandTokenRequest::done};
+        m_tokenRequest = xdg_activation_v1_get_activation_token(m_activation);
+        xdg_activation_token_v1_add_listener(m_tokenRequest, &tokenListener, this);
+        if (!appId.isEmpty())
+            xdg_activation_token_v1_set_app_id(m_tokenRequest, appId.toUtf8().constData());
+        xdg_activation_token_v1_commit(m_tokenRequest);
+        return dispatchUntil(m_answered) && !m_token.isEmpty();
+    }
+
+    bool roundtrip()
+    {
+        bool synced = false;
+        static const wl_callback_listener syncListener{
+            [](void *data, wl_callback *callback, uint32_t) {
+                *static_cast<bool *>(data) = true;
+                wl_callback_destroy(callback);
+            }};
+        wl_callback *sync = wl_display_sync(m_display);
+        wl_callback_add_listener(sync, &syncListener, &synced);
+        const bool answered = dispatchUntil(synced);
+        if (!synced)
+            wl_callback_destroy(sync);
+        return answered;
+    }
+
+    // Reads the compositor's events until flag is set, waiting at most timeoutMs in all: the
+    // game's timers run on this thread.
+    bool dispatchUntil(const bool &flag)
+    {
+        const QDeadlineTimer deadline(m_deadline);
+        while (!flag) {
+            while (wl_display_prepare_read(m_display) != 0) {
+                if (wl_display_dispatch_pending(m_display) < 0)
+                    return false;
+            }
+            if (flag) {
+                wl_display_cancel_read(m_display);
+                break;
+            }
+            if (wl_display_flush(m_display) < 0 && errno != EAGAIN) {
+                wl_display_cancel_read(m_display);
+                return false;
+            }
+            pollfd input{wl_display_get_fd(m_display), POLLIN, 0};
+            const int ready = poll(&input, 1, int(deadline.remainingTime()));
+            if (ready <= 0) {
+                wl_display_cancel_read(m_display);
+                return false;
+            }
+            if (wl_display_read_events(m_display) < 0 || wl_display_dispatch_pending(m_display) < 0)
+                return false;
+        }
+        return true;
+    }
+
+    static void global(void *data, wl_registry *registry, uint32_t name, const char *interface,
+                       uint32_t)
+    {
+        auto *request = static_cast<WaylandTokenRequest *>(data);
+        if (!request->m_activation &&
+            std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
+            request->m_activation = static_cast<xdg_activation_v1 *>(
+                wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
+        }
+    }
+    static void globalRemoved(void *, wl_registry *, uint32_t) {}
+    static void done(void *data, xdg_activation_token_v1 *, const char *token)
+    {
+        auto *request = static_cast<WaylandTokenRequest *>(data);
+        request->m_token = QString::fromUtf8(token);
+        request->m_answered = true;
+    }
+
+    QDeadlineTimer m_deadline{timeoutMs};
+    wl_display *m_display = nullptr;
+    wl_registry *m_registry = nullptr;
+    xdg_activation_v1 *m_activation = nullptr;
+    xdg_activation_token_v1 *m_tokenRequest = nullptr;
+    bool m_answered = false;
+    QString m_token;
+};
+
+// The token offered for the click the player just made elsewhere, kept only briefly: a click
+// that brought nothing forward must not lend its permission to a later request of the game.
+struct OfferedToken {
+    static constexpr int keptMs = 5000;
+    static constexpr qsizetype maxSize = 1024;
+    QString token;
+    QDeadlineTimer expires;
+};
+OfferedToken &offeredToken()
+{
+    static OfferedToken offered;
+    return offered;
+}
+
+const char activationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
+
+// Asks the compositor to activate window with token: Qt's Wayland plugin (6.4) takes the token
+// from XDG_ACTIVATION_TOKEN as it activates the window, and clears it.
+void activateOnWayland(QWidget *window, const QString &token)
+{
+    const std::optional<QByteArray> before = qEnvironmentVariableIsSet(activationTokenVariable)
+                                                 ? std::optional(qgetenv(activationTokenVariable))
+                                                 : std::nullopt;
+    if (!token.isEmpty())
+        qputenv(activationTokenVariable, token.toUtf8());
+    window->activateWindow();
+    if (before)
+        qputenv(activationTokenVariable, *before);
+    else
+        qunsetenv(activationTokenVariable);
+}
+
 // Activates a window once the window manager has shown it: a request about a window that it
 // does not manage yet goes unheard. Hidden again before that, the window is left as it is.
 class ActivateWhenShown : public QObject
@@ -180,7 +350,18 @@ void WindowLayer::keepAbove(QWidget *window, bool above)
 
 bool WindowLayer::canKeepAbove()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+    return !onWayland();
+}
+
+void WindowLayer::offerActivationToken(const QString &token)
+{
+    // A token is a short printable text; anything else is not one.
+    const bool plain = !token.isEmpty() && token.size() <= OfferedToken::maxSize &&
+                       std::all_of(token.cbegin(), token.cend(), [](QChar c) {
+                           return c.unicode() > 0x20 && c.unicode() < 0x7F;
+                       });
+    if (plain)
+        offeredToken() = {token, QDeadlineTimer(OfferedToken::keptMs)};
 }
 
 void WindowLayer::bringForward(QWidget *window)
@@ -200,6 +381,21 @@ void WindowLayer::bringForward(QWidget *window)
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
+    if (onWayland()) {
+        // A notification's click lends its token in XDG_ACTIVATION_TOKEN, a panel's is offered.
+        OfferedToken offered = std::exchange(offeredToken(), {});
+        QString token = qEnvironmentVariable(activationTokenVariable);
+        if (token.isEmpty() && !offered.expires.hasExpired())
+            token = offered.token;
+        if (token.isEmpty())
+            token = WaylandTokenRequest::ask(QGuiApplication::desktopFileName());
+        const auto activate = [window, token] { activateOnWayland(window, token); };
+        if (wasShown)
+            activate();
+        else
+            new ActivateWhenShown(window->windowHandle(), activate);
+        return;
+    }
     if (!desktop || !desktop->takesActivation()) {
         window->activateWindow();
         return;

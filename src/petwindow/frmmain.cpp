@@ -234,7 +234,9 @@ QAction *FrmMain::addChoiceItem(QMenu *menu, const QString &name, const QString 
 void FrmMain::showChoices()
 {
     mnuSleepAway->setChecked(program().choices().isOn(Choices::sleepWhileAway));
-    mnuKeepAbove->setChecked(program().choices().isOn(Choices::keepAbove));
+    // Checked only where the desktop lets the game keep its window on top.
+    mnuKeepAbove->setChecked(WindowLayer::canKeepAbove() &&
+                             program().choices().isOn(Choices::keepAbove));
     mnuShowInPanel->setChecked(program().choices().isOn(Choices::showInPanel));
     mnuStartSession->setChecked(
         AutostartEntry(QCoreApplication::applicationFilePath()).isPresent());
@@ -247,15 +249,19 @@ void FrmMain::mnuSleepAway_Click()
 
 void FrmMain::mnuKeepAbove_Click()
 {
-    const bool above = mnuKeepAbove->isChecked();
-    keepChoice(Choices::keepAbove, above);
-    WindowLayer::keepAbove(this, above);
-    if (above && !WindowLayer::canKeepAbove()) {
+    if (!WindowLayer::canKeepAbove()) {
+        // Refused, the choice is neither shown nor kept: kept, it would put the window on top
+        // by surprise the next time the game runs where it can. A wish kept there stays.
+        mnuKeepAbove->setChecked(false);
         //: The quoted names are those of the window menu's item in common desktops.
         program().message(
             tr("Your desktop does not let Moxikin 2 keep its window on top. Choose \"Always on "
                "Top\" or \"Keep Above Others\" in the window menu of its title bar instead."));
+        return;
     }
+    const bool above = mnuKeepAbove->isChecked();
+    keepChoice(Choices::keepAbove, above);
+    WindowLayer::keepAbove(this, above);
 }
 
 void FrmMain::mnuShowInPanel_Click()
