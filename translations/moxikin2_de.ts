@@ -1052,6 +1052,16 @@
         <extracomment>Line of the panel item&apos;s tooltip while the pet sleeps.</extracomment>
         <translation>Schläft, während du weg bist</translation>
     </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <extracomment>Title of the panel item past the danger mark while a request stands: %1 the pet window&apos;s caption, %2 the request, %3 the warning.</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Title of the panel item while a request stands, or past the danger mark: %1 the pet window&apos;s caption, %2 the request or the warning.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PetOptions</name>
