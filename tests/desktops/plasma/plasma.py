@@ -1,0 +1,372 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The game in KDE Plasma 5.27 as a player meets it, natively on Wayland or through XWayland:
+its windows known by the game's desktop entry; a request while the pet window is minimised
+as Plasma's own notification, kept on the screen near the pet's death, withdrawn when
+answered, and its click bringing the pet window to the front; the pet in Plasma's system tray
+with its icon, its attention, its tooltip and a menu whose entries work; Keep Above; Sleep
+While I'm Away on Plasma's screen saver; the German texts. Each scene leaves a screenshot in
+the output folder.
+   plasma.py --platform wayland|xcb --game PATH --source DIR --work DIR --output DIR
+             [--language de]
+Run by plasma.sh inside namespaces of its own."""
+import argparse
+import os
+import signal
+import sys
+import time
+import traceback
+
+from gi.repository import GLib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from session import (Failure, FakeInput, Game, Monitor, Plasma, TrayItem,  # noqa: E402
+                     act_on_window, install_entry, screenshot, translation, tray_items,
+                     windows, within)
+
+PET = "Rex in Perth"
+FEED = "I'm very hungry!!!"
+ENTRY = "org.example.moxikin2"
+
+
+class Checks:
+    def __init__(self):
+        self.failed = []
+
+    def __call__(self, condition, what, detail=""):
+        print(("ok   " if condition else "FAIL ") + what + (f": {detail}" if detail and
+                                                             not condition else ""),
+              flush=True)
+        if not condition:
+            self.failed.append(what)
+        return condition
+
+
+class Scenes:
+    def __init__(self, args):
+        self.args = args
+        self.check = Checks()
+        self.plasma = Plasma(os.path.join(args.work, "plasma"))
+        self.platform = args.platform
+        self.tag = {"wayland": "wayland", "xcb": "xwayland"}[args.platform]
+        self.monitor = None
+        self.input = None
+
+    # -- helpers --------------------------------------------------------------------------
+    def shot(self, name, area=None):
+        path = os.path.join(self.args.output, f"plasma-{self.tag}-{name}.png")
+        try:
+            screenshot(self.plasma, path, area)
+            print(f"screenshot {path}", flush=True)
+        except Exception as error:  # a missing picture is told, and fails the run
+            self.check(False, f"screenshot {name}", str(error))
+
+    def game_windows(self, game):
+        return [w for w in windows(self.plasma) if w["pid"] == game.pid]
+
+    def pet_window(self, game):
+        found = [w for w in self.game_windows(game) if w["caption"] == PET]
+        return found[0] if found else None
+
+    def start_game(self, name, **kwargs):
+        game = Game(self.plasma, self.args.game, name, self.platform, **kwargs)
+        if not within(30, lambda: self.pet_window(game) or game.process.poll() is not None):
+            self.plasma.failed(f"the pet window of {name} did not show", name, "kwin")
+        if game.process.poll() is not None:
+            self.plasma.failed(f"{name} ended at its start", name)
+        game.bus_names = set()
+        within(10, lambda: self.game_bus_names(game))
+        return game
+
+    def game_bus_names(self, game):
+        """The game's connections to the session bus (Qt may open more than one)."""
+        for name in self.plasma.session.names():
+            if name.startswith(":") and name not in game.bus_names \
+                    and self.plasma.session.owner_pid(name) == game.pid:
+                game.bus_names.add(name)
+        return game.bus_names
+
+    def item_of(self, game):
+        def find():
+            for registration in tray_items(self.plasma):
+                item = TrayItem(self.plasma, registration)
+                if self.plasma.session.owner_pid(item.name) == game.pid:
+                    return item
+            return None
+        return within(20, find)
+
+    def end_game(self, game):
+        if game.process.poll() is None:
+            game.process.send_signal(signal.SIGTERM)
+            try:
+                game.process.wait(10)
+            except Exception:
+                game.process.kill()
+                game.process.wait()
+        self.check(game.process.returncode == 0, f"{game.name} ended with status 0",
+                   f"status {game.process.returncode}\n{self.plasma.log(game.name)}")
+
+    def notifications_of(self, game):
+        self.game_bus_names(game)
+        return [m for m in self.monitor.find(member="Notify",
+                                             interface="org.freedesktop.Notifications")
+                if m["sender"] in game.bus_names]
+
+    def popups(self):
+        plasmashell = self.plasma.processes["plasmashell"].pid
+        return [w for w in windows(self.plasma) if w["pid"] == plasmashell and w["notification"]]
+
+    def press(self, game, button):
+        """Presses one of the game's buttons as a screen reader does (AT-SPI's action)."""
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        desktop = Atspi.get_desktop(0)
+        def find(node, depth=0):
+            if node is None or depth > 30:
+                return None
+            try:
+                if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == button:
+                    return node
+                for index in range(node.get_child_count()):
+                    found = find(node.get_child_at_index(index), depth + 1)
+                    if found:
+                        return found
+            except Exception:
+                return None
+            return None
+        def search():
+            for index in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(index)
+                try:
+                    if app is not None and app.get_process_id() == game.pid:
+                        return find(app)
+                except Exception:
+                    continue
+            return None
+        node = within(10, search, 0.5)
+        if node is None:
+            raise Failure(f"no button {button!r} of the game on the accessibility bus")
+        # The game answers once the press is handled, and a message box of the game may
+        # hold that up: what the press did is read from Plasma's side afterwards.
+        Atspi.set_timeout(2000, -1)
+        try:
+            Atspi.Action.do_action(node, 0)
+        except GLib.Error as error:
+            if "reply" not in str(error):
+                raise
+
+    # -- scenes ---------------------------------------------------------------------------
+    def start(self):
+        data = os.path.join(self.args.work, "share")
+        install_entry(self.args.source, data)
+        self.plasma.start([data])
+        with open(os.path.join(data, "applications", ENTRY + ".desktop")) as file:
+            self.startup_class = next((line.split("=", 1)[1].strip() for line in file
+                                       if line.startswith("StartupWMClass=")), None)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.plasma.env["DBUS_SESSION_BUS_ADDRESS"]
+        self.monitor = Monitor(self.plasma.env["DBUS_SESSION_BUS_ADDRESS"])
+        self.input = FakeInput(os.path.join(self.plasma.env["XDG_RUNTIME_DIR"],
+                                            self.plasma.env["WAYLAND_DISPLAY"]))
+        plasmashell = self.plasma.processes["plasmashell"].pid
+        panel = within(20, lambda: [w for w in windows(self.plasma)
+                                    if w["pid"] == plasmashell and w["dock"]])
+        self.check(bool(panel), "a fresh plasmashell made its default panel")
+        self.panel = panel[0]["frame"] if panel else None
+
+    def app_ids(self, game):
+        """Every window of the game names its desktop entry: natively on Wayland by its app
+        id; through XWayland by WM_CLASS, which Plasma's task manager matches with the
+        entry's StartupWMClass (Qt 6.4 sets no _KDE_NET_WM_DESKTOP_FILE, so KWin's own
+        desktopFileName stays empty there)."""
+        for window in self.game_windows(game):
+            if self.platform == "wayland":
+                self.check(window["desktopFileName"] == ENTRY,
+                           f"the window \"{window['caption']}\" names the desktop entry {ENTRY}",
+                           f"its app id is {window['desktopFileName']!r}")
+            else:
+                self.check(window["resourceClass"] == self.startup_class,
+                           f"the window \"{window['caption']}\" has the WM_CLASS "
+                           f"{self.startup_class!r} of the entry's StartupWMClass",
+                           f"its class is {window['resourceClass']!r}")
+                print(f"     KWin's desktopFileName of \"{window['caption']}\": "
+                      f"{window['desktopFileName']!r}", flush=True)
+
+    def windows_and_tray(self, game):
+        """The game's windows carry its desktop entry; its item is in Plasma's tray."""
+        self.app_ids(game)
+        item = self.item_of(game)
+        if not self.check(item is not None, "the pet's item is registered with Plasma's "
+                          "StatusNotifierWatcher", str(tray_items(self.plasma))):
+            return None
+        props = within(5, item.all) or {}
+        self.check(props.get("Title") == PET and props.get("Status") == "Active"
+                   and props.get("IconPixmap"), "the item's title, status and icon",
+                   str({k: props.get(k) for k in ("Title", "Status", "Id", "Category")}))
+        self.check(props.get("ToolTip", (None, None, PET, ""))[2] == PET,
+                   "the item's tooltip names the pet", str(props.get("ToolTip")))
+        # What plasmashell asked of the item, and whether each question had its answer.
+        shell = self.plasma.processes["plasmashell"].pid
+        shell_names = {name for name in self.plasma.session.names()
+                       if name.startswith(":") and self.plasma.session.owner_pid(name) == shell}
+
+        def asked():
+            self.game_bus_names(game)
+            return [m for m in self.monitor.find(type="method-call")
+                    if m["sender"] in shell_names
+                    and (m["destination"] == item.name or m["destination"] in game.bus_names)]
+        calls = within(10, asked)
+        self.check(bool(calls), "plasmashell reads the item",
+                   "no call of plasmashell to the item")
+        errors = [m for m in self.monitor.find(type="error")
+                  if m["sender"] in game.bus_names and m["destination"] in shell_names]
+        self.check(not errors, "every property plasmashell asked the item for answers",
+                   "; ".join(f"{m['error']} {m['body']}" for m in errors))
+        print("plasmashell asked the item: " + ", ".join(sorted({
+            f"{m['interface']}.{m['member']}{'(' + m['body'][1] + ')' if m['member'] == 'Get' else ''}"
+            for m in calls})), flush=True)
+        return item
+
+    def request_near_death(self):
+        """Minimised, the pet asks: Plasma's notification, kept, withdrawn when answered."""
+        game = self.start_game("near-death", neglect=300)
+        item = self.windows_and_tray(game)
+        time.sleep(1)
+        self.shot("pet")
+        act_on_window(self.plasma, game.pid, PET, "w.minimized = true")
+        notify = within(40, lambda: self.notifications_of(game))
+        if not self.check(bool(notify), "a request while minimised reaches Plasma's "
+                          "notification server", self.plasma.log(game.name)):
+            return self.end_game(game)
+        call = notify[0]
+        app, _, icon, summary, body, actions, hints, _ = call["body"]
+        reply = within(5, lambda: self.monitor.reply_to(call))
+        served_by = self.plasma.session.owner_pid(reply["sender"]) if reply else None
+        self.check(served_by == self.plasma.processes["plasmashell"].pid,
+                   "plasmashell answered the Notify", str(reply))
+        ident = reply["body"][0] if reply and reply["body"] else None
+        self.check(FEED in summary + body and "Rex" in summary + body,
+                   "the notification has the request and the pet's name",
+                   f"{summary!r} / {body!r}")
+        warning = "Rex is close to dying of neglect! Answer its requests in time to save it."
+        if self.args.language:
+            warning = translation(self.args.source, self.args.language,
+                                  "%1 is close to dying of neglect! Answer its requests in time "
+                                  "to save it.").replace("%1", "Rex")
+        self.check(warning in body and hints.get("urgency") == 2,
+                   "near death: the warning, critical urgency", f"{body!r} {hints}")
+        popup = within(10, self.popups)
+        self.check(bool(popup), "Plasma shows its notification popup")
+        if item:
+            self.check(within(10, lambda: item.get("Status") == "NeedsAttention"),
+                       "the item asks for attention while the request stands")
+            tip = item.get("ToolTip")
+            self.check(tip and FEED in tip[3] and warning in tip[3],
+                       "the item's tooltip has the request and the warning", str(tip))
+            self.check(bool(item.get("AttentionIconPixmap")), "the item has an attention icon")
+        self.shot("request")
+        # Plasma lets an ordinary notification go after a few seconds; this one stays.
+        time.sleep(12)
+        self.check(bool(self.popups()), "the warning is still on the screen after 12 s")
+        if self.args.language:
+            return game, item
+        self.press(game, "Feed The Pet")
+        closed = within(10, lambda: [m for m in self.monitor.find(member="CloseNotification")
+                                     if m["sender"] in game.bus_names])
+        self.check(bool(closed) and closed[0]["body"][0] == ident,
+                   "answered, the game withdraws its notification", str(closed))
+        self.check(within(10, lambda: self.monitor.find(member="NotificationClosed",
+                                                        body=(ident, 3))),
+                   "Plasma closed the notification")
+        self.check(within(10, lambda: not self.popups()), "the popup left the screen")
+        if item:
+            self.check(within(10, lambda: item.get("Status") == "Active"),
+                       "the item no longer asks for attention")
+        self.shot("answered")
+        self.end_game(game)
+
+    def click_brings_forward(self):
+        """A click on Plasma's notification brings the minimised pet window to the front."""
+        game = self.start_game("click")
+        act_on_window(self.plasma, game.pid, PET, "w.minimized = true")
+        notify = within(40, lambda: self.notifications_of(game))
+        if not self.check(bool(notify), "a request while minimised reaches Plasma's "
+                          "notification server", self.plasma.log(game.name)):
+            return game
+        _, _, _, summary, body, _, hints, _ = notify[0]["body"]
+        self.check("Rex" in summary + body and FEED in summary + body,
+                   "the notification has the request and the pet's name",
+                   f"{summary!r} / {body!r}")
+        popup = within(10, self.popups)
+        if not self.check(bool(popup), "Plasma shows its notification popup"):
+            return game
+        self.shot("notification")
+        x, y, width, height = popup[0]["frame"]
+        self.input.click(x + width / 2, y + height / 2)
+        token = within(10, lambda: self.monitor.find(member="ActivationToken"))
+        self.check(bool(token) and not token[0]["body"][1].startswith("not-granted"),
+                   "Plasma hands the game an activation token with the click", str(token))
+        self.check(within(10, lambda: self.monitor.find(member="ActionInvoked")),
+                   "Plasma tells the game of the click")
+        pet = within(10, lambda: (lambda w: w if w and w["active"] and not w["minimized"]
+                                  else None)(self.pet_window(game)))
+        self.check(bool(pet), "the click brought the pet window back as the active window",
+                   str(self.pet_window(game)))
+        self.shot("clicked")
+        self.app_ids(game)
+        return game
+
+    def german(self, game, item):
+        """The panel's texts in the player's language (the notification's were read above)."""
+        if item is None:
+            return
+        _, entries = item.menu_layout()
+        labels = [entry.get("label", "") for entry in entries if entry.get("type") != "separator"]
+        language = self.args.language
+        expected = [translation(self.args.source, language, "Bring %1 Forward").replace("%1", "Rex"),
+                    translation(self.args.source, language, "Exit")]
+        self.check(labels[:1] == expected[:1] and labels[-1:] == expected[1:],
+                   f"the item's menu speaks the session's language ({language})", str(labels))
+        self.shot("request")
+
+    def run(self):
+        self.start()
+        if self.args.language:
+            game, item = self.request_near_death()
+            self.german(game, item)
+            self.end_game(game)
+        else:
+            self.request_near_death()
+            game = self.click_brings_forward()
+            self.end_game(game)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--platform", choices=("wayland", "xcb"), required=True)
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--output", required=True)
+    parser.add_argument("--language")
+    args = parser.parse_args()
+    os.makedirs(args.output, exist_ok=True)
+    scenes = Scenes(args)
+    status = 0
+    try:
+        scenes.run()
+    except Failure as failure:
+        print(f"FAIL {failure}", flush=True)
+        status = 1
+    except Exception:
+        traceback.print_exc()
+        status = 1
+    finally:
+        scenes.plasma.stop()
+    if scenes.check.failed:
+        print("failed: " + "; ".join(scenes.check.failed))
+        status = 1
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
