@@ -402,6 +402,11 @@ class Scenes:
         x, y, _ = spot
         self.shot("tray", (self.panel[0] + self.panel[2] // 2, self.panel[1],
                            self.panel[2] // 2, self.panel[3]))
+        # Resting on the icon, the pointer brings up Plasma's tooltip of the item.
+        self.input.move(x - 2, y - 2)
+        self.input.move(x, y)
+        time.sleep(2)
+        self.shot("tooltip")
         act_on_window(self.plasma, game.pid, PET, "w.minimized = true")
         within(5, lambda: self.pet_window(game)["minimized"])
         self.input.click(x, y)
@@ -496,8 +501,10 @@ class Scenes:
             self.check(within(10, lambda: self.pet_window(game)["keepAbove"]),
                        "Keep Rex Above: KWin keeps the pet window above")
             # Another window, made active after it, stays below the pet window.
-            other = self.plasma.spawn("xmessage", ["xmessage", "-center",
-                                                    "Another program's window"])
+            # Partly under the pet window, so that the screenshot shows which is on top.
+            other = self.plasma.spawn("xmessage", [
+                "xmessage", "-geometry", "520x260+300+130",
+                "Another program's window, made active after the pet window"])
             def other_window():
                 # xmessage sets no _NET_WM_PID: found by its class.
                 found = [w for w in windows(self.plasma) if w["resourceClass"].lower() == "xmessage"]
@@ -603,6 +610,55 @@ class Scenes:
                 self.end_game(game)
 
 
+def starts(args, count):
+    """Starts Plasma and the game `count` times in a row, each on a fresh session, and counts
+    the starts in which the item reached the tray and the request's notification the screen."""
+    figures = {"item registered": 0, "item read by plasmashell": 0, "icon in the panel": 0,
+               "notification": 0, "popup": 0}
+    for start in range(1, count + 1):
+        work = os.path.join(args.work, f"start-{start}")
+        one = argparse.Namespace(**{**vars(args), "work": work})
+        scenes = Scenes(one)
+        seen = []
+        try:
+            scenes.start()
+            began = time.monotonic()
+            game = scenes.start_game("loop")
+            act_on_window(scenes.plasma, game.pid, PET, "w.minimized = true")
+            item = scenes.item_of(game)
+            if item:
+                seen.append("item registered")
+                if within(10, lambda: [m for m in scenes.monitor.find(type="method-call")
+                                       if m["destination"] == item.name and
+                                       scenes.plasma.session.owner_pid(m["sender"]) ==
+                                       scenes.plasma.processes["plasmashell"].pid]):
+                    seen.append("item read by plasmashell")
+                time.sleep(1)
+                spot = scenes.tray_spot(game)
+                if spot and 12 <= spot[2] <= 48:
+                    seen.append("icon in the panel")
+            if within(40, lambda: scenes.notifications_of(game)):
+                seen.append("notification")
+                if within(10, scenes.popups):
+                    seen.append("popup")
+            took = time.monotonic() - began
+        except Failure as failure:
+            print(f"start {start}: FAIL {failure}", flush=True)
+            took = 0
+        finally:
+            scenes.plasma.stop()
+        for what in seen:
+            figures[what] += 1
+        missing = [what for what in figures if what not in seen]
+        print(f"start {start}: {took:.0f} s, " + ("all seen" if not missing else
+                                                  "MISSING " + ", ".join(missing)), flush=True)
+        if missing:
+            for name in ("loop", "plasmashell", "kded5"):
+                print(f"----- {name}.log -----\n{scenes.plasma.log(name)[-3000:]}")
+    print(f"{count} starts: " + ", ".join(f"{what} {n}" for what, n in figures.items()))
+    return 0 if all(n == count for n in figures.values()) else 1
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--platform", choices=("wayland", "xcb"), required=True)
@@ -611,8 +667,11 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("--language")
+    parser.add_argument("--starts", type=int, help="only count what shows in so many starts")
     args = parser.parse_args()
     os.makedirs(args.output, exist_ok=True)
+    if args.starts:
+        return starts(args, args.starts)
     scenes = Scenes(args)
     status = 0
     try:

@@ -424,10 +424,12 @@ class FakeInput:
                 return events
             events.append((sender, word & 0xFFFF, body))
 
+    def move(self, x, y):
+        self.send(self.device, 9, struct.pack("<ii", int(x * 256), int(y * 256)))
+        self.roundtrip()  # pointer_motion_absolute
+
     def click(self, x, y, button=0x110):
-        fixed = struct.pack("<ii", int(x * 256), int(y * 256))
-        self.send(self.device, 9, fixed)  # pointer_motion_absolute
-        self.roundtrip()
+        self.move(x, y)
         time.sleep(0.2)
         self.send(self.device, 2, struct.pack("<II", button, 1))
         self.roundtrip()
