@@ -138,6 +138,24 @@ class Scenes:
                                              interface="org.freedesktop.Notifications")
                 if m["sender"] in game.bus_names]
 
+    def wait_for_notify(self, game, item=None):
+        """The game's Notify of the first request (4 min 5 s of the pet's time, some 12 s at the
+        game's pace); a request the pet posted without a notification is told apart from a
+        request not yet posted, by the item's status."""
+        began = time.monotonic()
+        notify = within(90, lambda: self.notifications_of(game))
+        took = time.monotonic() - began
+        if notify:
+            print(f"     the request's notification came {took:.0f} s after the minimising",
+                  flush=True)
+            return notify
+        item = item or self.item_of(game)
+        status = item.get("Status") if item else None
+        self.check(False, "a request while minimised reaches Plasma's notification server",
+                   f"none in {took:.0f} s; the item's status: {status}; the pet window: "
+                   f"{self.pet_window(game)}\n{self.plasma.log(game.name)}")
+        return None
+
     def popups(self):
         plasmashell = self.plasma.processes["plasmashell"].pid
         return [w for w in windows(self.plasma) if w["pid"] == plasmashell and w["notification"]]
@@ -197,8 +215,9 @@ class Scenes:
         plasmashell = self.plasma.processes["plasmashell"].pid
         panel = within(20, lambda: [w for w in windows(self.plasma)
                                     if w["pid"] == plasmashell and w["dock"]])
-        self.check(bool(panel), "a fresh plasmashell made its default panel")
-        self.panel = panel[0]["frame"] if panel else None
+        if not self.check(bool(panel), "a fresh plasmashell made its default panel"):
+            self.plasma.failed("plasmashell shows no panel", "plasmashell")
+        self.panel = panel[0]["frame"]
 
     def app_ids(self, game):
         """Every window of the game names its desktop entry: natively on Wayland by its app
@@ -260,10 +279,10 @@ class Scenes:
         time.sleep(1)
         self.shot("pet")
         act_on_window(self.plasma, game.pid, PET, "w.minimized = true")
-        notify = within(40, lambda: self.notifications_of(game))
-        if not self.check(bool(notify), "a request while minimised reaches Plasma's "
-                          "notification server", self.plasma.log(game.name)):
-            return self.end_game(game)
+        notify = self.wait_for_notify(game, item)
+        if not notify:
+            return (game, item) if self.args.language else self.end_game(game)
+        self.check(True, "a request while minimised reaches Plasma's notification server")
         call = notify[0]
         app, _, icon, summary, body, actions, hints, _ = call["body"]
         reply = within(5, lambda: self.monitor.reply_to(call))
@@ -315,10 +334,10 @@ class Scenes:
         """A click on Plasma's notification brings the minimised pet window to the front."""
         game = self.start_game("click")
         act_on_window(self.plasma, game.pid, PET, "w.minimized = true")
-        notify = within(40, lambda: self.notifications_of(game))
-        if not self.check(bool(notify), "a request while minimised reaches Plasma's "
-                          "notification server", self.plasma.log(game.name)):
+        notify = self.wait_for_notify(game)
+        if not notify:
             return game
+        self.check(True, "a request while minimised reaches Plasma's notification server")
         _, _, _, summary, body, _, hints, _ = notify[0]["body"]
         self.check("Rex" in summary + body and self.feed in summary + body,
                    "the notification has the request and the pet's name",
@@ -403,9 +422,10 @@ class Scenes:
         self.shot("tray", (self.panel[0] + self.panel[2] // 2, self.panel[1],
                            self.panel[2] // 2, self.panel[3]))
         # Resting on the icon, the pointer brings up Plasma's tooltip of the item.
-        self.input.move(x - 2, y - 2)
-        self.input.move(x, y)
-        time.sleep(2)
+        for step in range(5):
+            self.input.move(x - 4 + 2 * step, y - 2 + step)
+            time.sleep(0.2)
+        time.sleep(3)
         self.shot("tooltip")
         act_on_window(self.plasma, game.pid, PET, "w.minimized = true")
         within(5, lambda: self.pet_window(game)["minimized"])
@@ -532,8 +552,9 @@ class Scenes:
             if self.check(bool(box), "Keep Rex Above on Wayland: the game explains"):
                 time.sleep(0.5)
                 self.shot("keep-above")
-                text = self.texts(game)
-                self.check(any("Keep Above Others" in t for t in text),
+                text = within(10, lambda: [t for t in self.texts(game)
+                                           if "Keep Above Others" in t], 0.5)
+                self.check(bool(text),
                            "the explanation names Plasma's \"Keep Above Others\"", str(text))
                 self.app_ids(game)
                 self.press(game, "OK")
@@ -637,7 +658,7 @@ def starts(args, count):
                 spot = scenes.tray_spot(game)
                 if spot and 12 <= spot[2] <= 48:
                     seen.append("icon in the panel")
-            if within(40, lambda: scenes.notifications_of(game)):
+            if within(90, lambda: scenes.notifications_of(game)):
                 seen.append("notification")
                 if within(10, scenes.popups):
                     seen.append("popup")
