@@ -27,6 +27,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = CommandLine::answer(argc, argv))
         return *status;
     QApplication app(argc, argv);
+    // Wayland's app id and XWayland's window properties: the desktop entry that names the
+    // program and gives its icon in task managers and window switchers.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(Desktop::entryId));
     // Hidden windows keep the game running; it ends when its last window is unloaded.
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before the first text.
