@@ -57,9 +57,6 @@ int main(int argc, char *argv[])
     });
 
     QApplication::setWindowIcon(Pictures::programIcon());
-    // The desktop finds the game's name and icon by its entry: on Wayland the windows' app id,
-    // on X11 their application id, and the notifications' desktop-entry hint.
-    QGuiApplication::setDesktopFileName(QLatin1StringView(Desktop::entryId));
     PetRecord record(settingsPath);
     SystemClock clock;
     DesktopAlerts alerts;

@@ -28,33 +28,17 @@ FEED = "I'm very hungry!!!"
 ENTRY = "org.example.moxikin2"
 
 
-# Faults of the game that the runs in Plasma show and that are mended elsewhere: told in the
-# output as KNOWN, without failing the run; each becomes a plain check once its mend is in.
-KNOWN_FAULTS = {
-    # The item has no ProvideXdgActivationToken, which Plasma calls before Activate and before
-    # its menu: on Wayland a click on the icon, or Bring Rex Forward in its menu, then cannot
-    # bring the minimised pet window back (KWin grants no activation without a token).
-    "every call of plasmashell on the item had its answer": ("wayland", "xcb"),
-    "the click on the icon brought the pet window back, active": ("wayland",),
-    "Bring Rex Forward brings the minimised pet window back": ("wayland",),
-    # A choice Wayland refuses stays checked in the item's menu.
-    "the refused choice is not shown as checked": ("wayland",),
-}
-
-
 class Checks:
     def __init__(self, platform):
         self.platform = platform
         self.failed = []
-        self.known = []
 
     def __call__(self, condition, what, detail=""):
-        known = self.platform in KNOWN_FAULTS.get(what, ())
-        mark = "ok   " if condition else "KNOWN" if known else "FAIL "
+        mark = "ok   " if condition else "FAIL "
         print(f"{mark} {what}" + (f": {detail}" if detail and not condition else ""),
               flush=True)
         if not condition:
-            (self.known if known else self.failed).append(what)
+            self.failed.append(what)
         return condition
 
 
@@ -705,8 +689,6 @@ def main():
         status = 1
     finally:
         scenes.plasma.stop()
-    if scenes.check.known:
-        print("known faults, mended elsewhere: " + "; ".join(scenes.check.known))
     if scenes.check.failed:
         print("failed: " + "; ".join(scenes.check.failed))
         status = 1
