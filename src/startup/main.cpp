@@ -10,6 +10,7 @@
 #include "startup/singleprogram.h"
 #include "startup/sleepwhileaway.h"
 #include "startup/startprogram.h"
+#include "version.h"
 #include "widgetkit/fonts.h"
 #include "widgetkit/pictures.h"
 #include "widgetkit/program.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Hidden windows keep the game running; it ends when its last window is unloaded.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Wayland desktops match windows to the desktop entry by this id alone: its name and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(Desktop::entryId));
     // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before the first text.
     const Translations translations(QLocale::system().uiLanguages());
 

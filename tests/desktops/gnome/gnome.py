@@ -1,0 +1,494 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The game in a real GNOME Shell 43, headless, read through the shell's own state.
+
+  gnome.py SCENE --game PATH --build DIR --out DIR
+
+SCENE is one of:
+  wayland    the game natively on Wayland
+  xwayland   the game through XWayland
+  german     the game on Wayland in a German session
+  starts     the shell and the game started many times: the item appears in each start
+
+In each run of the game: every window of the game belongs to the app of the game's desktop
+entry; the pet's item stands in the top bar with the pet's icon and menu; a request while the
+pet window is minimised reaches the shell's message tray with the pet's name, the item asks for
+attention; the notification's click brings the pet window to the front, focused; answered, the
+notification goes and the item calms down; the item's menu brings the pet forward and its
+choices work; Sleep While I'm Away puts the pet to sleep as the screen saver comes on; through
+XWayland, Keep Above keeps the pet window above another window. The shell's log must show no
+JavaScript error from reading the item. A screenshot of each scene goes to the output folder.
+
+The game's clock runs ten times as fast through libfaketime, so that its first request comes
+within half a minute; the shell's clock is the real one.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gnomeshell  # noqa: E402
+from gnomeshell import Failure, poll  # noqa: E402
+
+FAKETIME = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1'
+ENTRY = 'org.example.moxikin2.desktop'
+ITEM = 'moxikin2'
+PET = ' Rex in Perth'
+RECORD = '''[Pet%20Data]
+Name=Rex
+Country=Perth
+Animal=Lob
+Toy=Dice
+intCounter2={neglect}
+intCounter3=1
+intCounter4=1
+Feed=I'm very hungry!!!
+Clean=My play pen has become dirty!!!
+Play=Please play with me!
+Sick="I'm unwell, please care for me!"
+'''
+ENGLISH = {
+    'feed': "I'm very hungry!!!",
+    'thanks': 'Thank you I am full now!!',
+    'forward': 'Bring Rex Forward',
+    'sleep': "Sleep While I'm Away",
+    'above': 'Keep Rex Above Other Windows',
+    'panel': 'Show Rex In The Panel',
+    'exit': 'Exit',
+    'no request': 'No request',
+    'asleep': 'Asleep while you are away',
+    'danger': 'Rex is close to dying of neglect! Answer its requests in time to save it.',
+}
+URGENCY_CRITICAL = 3
+ORNAMENT_CHECK = 2
+
+
+def say(text):
+    print(text, flush=True)
+
+
+class Run:
+    def __init__(self, args, work):
+        self.args = args
+        self.work = work
+        self.out = args.out
+        self.shots = 0
+        self.session = None
+        self.game = None
+
+    # --- the desktop and the game ---------------------------------------------------------
+    def start_desktop(self, env=None):
+        self.session = gnomeshell.Session(f'{self.work}/session', f'{self.work}/install/usr',
+                                          self.args.game, env)
+        self.session.start()
+
+    def stop_desktop(self):
+        if self.session:
+            self.session.stop()
+            self.keep_logs()
+            self.session = None
+
+    def keep_logs(self):
+        for name in ('shell.log', 'game.log', 'session-bus.log'):
+            path = f'{self.session.work}/{name}'
+            if os.path.exists(path):
+                shutil.copy(path, f'{self.out}/{name}')
+
+    def start_game(self, platform, neglect=1, speed=10, language='en'):
+        s = self.session
+        config = f'{self.work}/game-config'
+        shutil.rmtree(config, ignore_errors=True)
+        gnomeshell.write(f'{config}/moxikin2/moxikin2.ini', RECORD.format(neglect=neglect))
+        gnomeshell.write(f'{config}/moxikin2/choices/moxikin2.ini',
+                         '[Choices]\nShowInPanel=true\n')
+        env = s.environment()
+        env.update(QT_QPA_PLATFORM=platform, WAYLAND_DISPLAY=s.wayland_display,
+                   DISPLAY=s.display, XAUTHORITY=s.xauthority or '', XDG_CONFIG_HOME=config,
+                   LANGUAGE=language, XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='wayland',
+                   QT_QPA_FONTDIR=f'{self.args.source}/assets/fonts')
+        if speed != 1:
+            env.update(LD_PRELOAD=FAKETIME, FAKETIME=f'+0 x{speed}', FAKETIME_DONT_RESET='1',
+                       FAKETIME_NO_CACHE='1')
+        self.game = s._spawn([self.args.game], f'{s.work}/game.log', env)
+        self.errors_before = len(s.js_errors())
+
+    def stop_game(self):
+        if self.game and self.game.poll() is None:
+            self.game.terminate()
+            try:
+                self.game.wait(10)
+            except subprocess.TimeoutExpired:
+                self.game.kill()
+                self.game.wait()
+        self.game = None
+
+    def fail(self, text):
+        raise Failure(text)
+
+    def eval(self, code):
+        return self.session.eval(code)
+
+    def wait(self, what, seconds, failure):
+        result = poll(what, seconds, 0.2)
+        if not result:
+            if self.game and self.game.poll() is not None:
+                failure += f'\n  the game ended with status {self.game.returncode}:\n' + \
+                    self.session.read('game.log')
+            self.fail(failure)
+        return result
+
+    def shot(self, name):
+        # The shell draws a frame or two after a change.
+        time.sleep(0.6)
+        path = f'{self.out}/{name}.png'
+        self.session.screenshot(path)
+        say(f'  screenshot {path}')
+
+    # --- what the shell shows of the game ---------------------------------------------------
+    def windows(self):
+        return self.eval(f'mox.windows({self.game.pid})')
+
+    def window(self, title):
+        return next((w for w in self.windows() if w['title'] == title), None)
+
+    def item(self):
+        return self.eval(f'mox.itemState("{ITEM}")')
+
+    def tooltip(self):
+        """The tooltip the item serves, read from the game: GNOME's extension shows none."""
+        bus_name = self.eval(f'mox.item("{ITEM}").map(v => v._indicator.busName)[0] || null')
+        if not bus_name:
+            return None
+        from gi.repository import GLib
+        (value,) = self.session.call(bus_name, '/StatusNotifierItem',
+                                     'org.freedesktop.DBus.Properties', 'Get',
+                                     GLib.Variant('(ss)', ('org.kde.StatusNotifierItem',
+                                                           'ToolTip')), '(v)')
+        return value[2], value[3]
+
+    def notes(self):
+        return [n for source in self.eval('mox.notes()') for n in source['notes']
+                if source['source'] == 'Moxikin 2'] + \
+            [dict(n, source=source['source']) for source in self.eval('mox.notes()')
+             for n in source['notes'] if source['source'] != 'Moxikin 2']
+
+    def game_notes(self):
+        return [n for n in self.notes() if 'source' not in n]
+
+    def act_on(self, title, action):
+        self.eval(f'mox.win({js(title)}).{action}')
+
+    def item_errors(self):
+        """JavaScript errors the shell logged since the game started."""
+        return [e for e in self.session.js_errors()[self.errors_before:]
+                if 'CalendarServer' not in e]
+
+    # --- scenes -------------------------------------------------------------------------------
+    def pet_window_up(self, platform):
+        w = self.wait(lambda: self.window(PET), 20, f'no pet window "{PET}" within 20 s')
+        x11 = platform == 'xcb'
+        if w['x11'] != x11:
+            self.fail(f'the pet window is {"not " if x11 else ""}an X11 window: {w}')
+        # Settled: the splash is gone, and the pet window is the game's only window.
+        self.wait(lambda: [v['title'] for v in self.windows()] == [PET], 20,
+                  f'the game shows other windows beside the pet window: {self.windows()}')
+        return w
+
+    def check_app(self, texts):
+        for w in self.windows():
+            if w['app'] != ENTRY or w['appName'] != 'Moxikin 2':
+                self.fail(f'the window "{w["title"]}" belongs to the app {w["app"]} '
+                          f'("{w["appName"]}"), not to {ENTRY} ("Moxikin 2"): {w}')
+        dash = self.eval(f'Shell.AppSystem.get_default().lookup_app("{ENTRY}")'
+                         '.get_windows().map(w => w.get_title())')
+        say(f'  the app {ENTRY} "Moxikin 2" owns the windows {dash}')
+
+    def item_problem(self, texts, status):
+        """What is missing from the item as the top bar shows it, or None."""
+        state = self.item()
+        if not isinstance(state, dict):
+            return f'{state} items of the game in the top bar, which has ' + \
+                str(self.eval('Object.keys(Main.panel.statusArea)'))
+        labels = [m[0] for m in state['menu'] if m]
+        missing = [texts[k] for k in ('forward', 'sleep', 'above', 'panel', 'exit')
+                   if texts[k] not in labels]
+        if not (state['ready'] and state['shown']):
+            return f'the item is not shown: {state}'
+        if state['status'] != status:
+            return f'the item\'s status is {state["status"]}, not {status}'
+        if not state['icon']:
+            return f'the item shows no icon: {state}'
+        if state['title'] != 'Rex in Perth':
+            return f'the item is titled "{state["title"]}"'
+        if missing:
+            return f'the item\'s menu lacks {missing}: {labels}'
+        return None
+
+    def check_item(self, texts, status='Active'):
+        if poll(lambda: self.item_problem(texts, status) is None, 15, 0.2):
+            return self.item()
+        self.fail(f'the item in the top bar, after 15 s: {self.item_problem(texts, status)}')
+
+    def check_no_item_errors(self):
+        errors = self.item_errors()
+        if errors:
+            self.fail('the shell logged JavaScript errors while it read the game:\n  ' +
+                      '\n  '.join(errors))
+
+    def request_while_minimised(self, texts, danger=False):
+        self.act_on(PET, 'minimize()')
+        self.wait(lambda: self.window(PET)['minimized'], 5, 'the pet window was not minimised')
+        say('  the pet window is minimised; waiting for the first request')
+        notes = self.wait(self.game_notes, 60,
+                          f'no notification from "Moxikin 2" within 60 s; the tray has '
+                          f'{self.notes()}')
+        note = notes[-1]
+        body = texts['danger'] if danger else 'Rex'
+        if note['title'] != texts['feed'] or note['body'] != body:
+            self.fail(f'the notification says "{note["title"]}" / "{note["body"]}", not '
+                      f'"{texts["feed"]}" / "{body}"')
+        if danger and (note['urgency'] != URGENCY_CRITICAL or not note['resident']):
+            self.fail(f'the warning near death is not kept as critical: {note}')
+        state = self.check_item(texts, 'NeedsAttention')
+        tooltip = self.tooltip()
+        if tooltip[1].split('\n')[0] != texts['feed']:
+            self.fail(f'the item\'s tooltip does not show the request: {tooltip}')
+        if danger and texts['danger'] not in tooltip[1]:
+            self.fail(f'the item\'s tooltip does not warn: {tooltip}')
+        say(f'  the notification: "{note["title"]}" / "{note["body"]}", urgency '
+            f'{note["urgency"]}, resident {note["resident"]}; the item asks for attention; '
+            f'the tooltip it serves (GNOME shows none): {tooltip}')
+        return note
+
+    def click_notification(self, texts):
+        if not self.eval(f'mox.activateNote({js(texts["feed"])})'):
+            self.fail('the notification could not be activated')
+        self.wait(lambda: (lambda w: not w['minimized'] and w['focus'])(self.window(PET)), 10,
+                  f'the notification\'s click did not bring the pet window to the front, '
+                  f'focused: {self.window(PET)}')
+        top = [t for t, ours in self.eval(f'mox.stack({self.game.pid})') if ours]
+        if top[0] != PET:
+            self.fail(f'the pet window is not the game\'s top window: {top}')
+        say('  the notification\'s click brought the pet window to the front, focused')
+
+    def answer(self, texts):
+        # The pet window opens with Feed focused: the space bar presses it.
+        self.eval('mox.key("space")')
+        box = self.wait(lambda: next((w for w in self.windows() if w['title'] != PET), None),
+                        10, 'no message after the request was answered')
+        self.wait(lambda: not self.game_notes(), 10,
+                  f'the notification stayed after the request was answered: {self.notes()}')
+        self.check_item(texts, 'Active')
+        say(f'  answered: the notification went, the item calmed down; the message box {box}')
+        return box
+
+    def close_box(self, box):
+        self.eval('mox.key("Return")')
+        self.wait(lambda: self.window(box['title']) is None, 10,
+                  f'the message box stayed after Return: {self.windows()}')
+
+    def bring_forward_from_menu(self, texts):
+        self.act_on(PET, 'minimize()')
+        self.wait(lambda: self.window(PET)['minimized'], 5, 'the pet window was not minimised')
+        if not self.eval(f'mox.pick("{ITEM}", {js(texts["forward"])})'):
+            self.fail(f'no "{texts["forward"]}" in the item\'s menu: {self.item()}')
+        self.wait(lambda: (lambda w: not w['minimized'] and w['focus'])(self.window(PET)), 10,
+                  f'"{texts["forward"]}" did not bring the pet window back, focused: '
+                  f'{self.window(PET)}')
+        say(f'  "{texts["forward"]}" in the item\'s menu brought the minimised pet window back')
+
+    def click_item(self):
+        self.act_on(PET, 'minimize()')
+        self.wait(lambda: self.window(PET)['minimized'], 5, 'the pet window was not minimised')
+        self.eval(f'mox.click("{ITEM}")')
+        self.wait(lambda: (lambda w: not w['minimized'] and w['focus'])(self.window(PET)), 10,
+                  f'a click on the item did not bring the pet window back, focused: '
+                  f'{self.window(PET)}')
+        say('  a click on the item brought the minimised pet window back, focused')
+
+    def checked(self, label):
+        for entry in self.item()['menu']:
+            if entry and entry[0] == label:
+                return entry[1] == ORNAMENT_CHECK
+        self.fail(f'no "{label}" in the item\'s menu')
+
+    def choose(self, label, on=True):
+        if self.checked(label) != on:
+            self.eval(f'mox.pick("{ITEM}", {js(label)})')
+        self.wait(lambda: self.checked(label) == on, 10,
+                  f'"{label}" is not {"checked" if on else "unchecked"} after it was picked')
+
+    def sleep_while_away(self, texts):
+        self.choose(texts['sleep'])
+        self.eval('Main.screenShield.activate(false), true')
+        self.wait(lambda: self.eval('Main.screenShield.active'), 10,
+                  'the shell\'s screen shield did not come on')
+        asleep = self.wait(lambda: texts['asleep'] in self.tooltip()[1], 15,
+                           f'the pet did not fall asleep as the screen saver came on: '
+                           f'{self.tooltip()}')
+        self.shot(f'gnome-{self.args.scene}-away')
+        self.eval('Main.screenShield.deactivate(false), true')
+        self.wait(lambda: texts['asleep'] not in self.tooltip()[1], 15,
+                  f'the pet did not wake as the screen saver went: {self.tooltip()}')
+        say(f'  the screen saver on, the pet slept ({asleep}); off, it woke')
+
+    def keep_above(self, texts):
+        other = 'Another window'
+        env = self.session.environment()
+        env.update(DISPLAY=self.session.display, XAUTHORITY=self.session.xauthority or '',
+                   GDK_BACKEND='x11')
+        self.session._spawn(['gjs', '-c', OTHER_WINDOW.replace('TITLE', other)],
+                            f'{self.session.work}/other.log', env)
+        self.wait(lambda: self.eval(f'!!mox.win("{other}")'), 15,
+                  f'the other window did not come: {self.session.read("other.log")}')
+        self.choose(texts['above'])
+        self.wait(lambda: self.window(PET)['above'], 10,
+                  'the shell does not keep the pet window above')
+        self.eval(f'mox.win("{other}").activate(global.get_current_time()), true')
+        self.wait(lambda: self.eval(f'mox.win("{other}").has_focus()'), 10,
+                  'the other window was not activated')
+        order = [t for t, _ in self.eval(f'mox.stack({self.game.pid})') if t in (PET, other)]
+        if order != [PET, other]:
+            self.fail(f'the active other window is above the pet window: {order}')
+        self.shot(f'gnome-{self.args.scene}-above')
+        self.choose(texts['above'], False)
+        self.wait(lambda: not self.window(PET)['above'], 10,
+                  'the pet window stayed above once the choice was unchecked')
+        say('  Keep Above: the pet window stayed above the active other window; unchecked, '
+            'it did not')
+
+
+OTHER_WINDOW = '''
+imports.gi.versions.Gtk = '3.0';
+const Gtk = imports.gi.Gtk;
+Gtk.init(null);
+const w = new Gtk.Window({title: 'TITLE', default_width: 900, default_height: 700});
+w.show_all();
+Gtk.main();
+'''
+
+
+def js(text):
+    import json
+    return json.dumps(text)
+
+
+def scene_platform(run, platform, name):
+    texts = ENGLISH
+    run.start_desktop()
+    run.start_game(platform)
+    run.pet_window_up(platform)
+    run.check_app(texts)
+    state = run.check_item(texts)
+    say(f'  the item: {state}')
+    run.shot(f'gnome-{name}-pet')
+    run.request_while_minimised(texts)
+    run.shot(f'gnome-{name}-request')
+    run.click_notification(texts)
+    box = run.answer(texts)
+    run.check_app(texts)
+    run.shot(f'gnome-{name}-message')
+    run.close_box(box)
+    run.bring_forward_from_menu(texts)
+    run.click_item()
+    if platform == 'xcb':
+        run.keep_above(texts)
+    run.sleep_while_away(texts)
+    run.check_no_item_errors()
+    run.stop_game()
+    # Near its death: the request's warning is critical, kept until it is answered.
+    run.start_game(platform, neglect=300)
+    run.pet_window_up(platform)
+    run.request_while_minimised(texts, danger=True)
+    run.shot(f'gnome-{name}-danger')
+    run.click_notification(texts)
+    run.close_box(run.answer(texts))
+    run.check_no_item_errors()
+    run.stop_game()
+
+
+def scene_starts(run, starts):
+    """The desktop and the game started again and again: the item stands in the top bar in
+    every start, within 15 s of the pet window."""
+    seen = 0
+    for start in range(1, starts + 1):
+        run.start_desktop()
+        run.start_game('wayland', speed=1)
+        run.pet_window_up('wayland')
+        began = time.monotonic()
+        shown = poll(lambda: run.item_problem(ENGLISH, 'Active') is None, 15, 0.2)
+        if shown:
+            seen += 1
+            say(f'  start {start}: the item stood in the top bar after '
+                f'{time.monotonic() - began:.1f} s')
+        else:
+            say(f'  start {start}: NO item after 15 s: {run.item_problem(ENGLISH, "Active")}')
+            run.shot(f'starts-missed-{start}')
+            shutil.copy(f'{run.session.work}/shell.log', f'{run.out}/starts-missed-{start}.log')
+        run.check_no_item_errors()
+        run.stop_game()
+        run.stop_desktop()
+    say(f'{starts} starts, the item seen in {seen}')
+    if seen != starts:
+        run.fail(f'the item stood in the top bar in only {seen} of {starts} starts')
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('scene', choices=('wayland', 'xwayland', 'german', 'starts'))
+    parser.add_argument('--game', required=True)
+    parser.add_argument('--build', required=True)
+    parser.add_argument('--source', required=True)
+    parser.add_argument('--out', required=True)
+    parser.add_argument('--starts', type=int, default=10)
+    args = parser.parse_args()
+    gnomeshell.enter_namespace()
+    gnomeshell.private_mounts()
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.makedirs(args.out)
+    # The namespace's own /tmp: whatever is left there goes with it.
+    work = '/tmp/gnome-test'
+    os.makedirs(work)
+    install = subprocess.run(['cmake', '--install', args.build, '--prefix', f'{work}/install/usr'],
+                             capture_output=True, text=True)
+    if install.returncode != 0:
+        print(f'FAIL: cmake --install of the build did not work:\n{install.stdout}{install.stderr}')
+        return 1
+    run = Run(args, work)
+    try:
+        if args.scene == 'wayland':
+            scene_platform(run, 'wayland', 'wayland')
+        elif args.scene == 'xwayland':
+            scene_platform(run, 'xcb', 'xwayland')
+        elif args.scene == 'starts':
+            scene_starts(run, args.starts)
+        say('PASS')
+        return 0
+    except Exception as e:  # noqa: B902 - whatever went wrong, the desktop's log is shown
+        if isinstance(e, Failure):
+            print(f'FAIL: {e}')
+        else:
+            import traceback
+            print('FAIL: the test itself failed:')
+            traceback.print_exc(file=sys.stdout)
+        if run.session:
+            try:
+                run.shot(f'failed-{args.scene}')
+            except Failure:
+                pass
+            run.stop_game()
+            run.stop_desktop()
+            print('--- the shell\'s log ---')
+            print(open(f'{args.out}/shell.log', encoding='utf-8', errors='replace').read()[-8000:])
+        return 1
+    finally:
+        run.stop_game()
+        run.stop_desktop()
+
+
+if __name__ == '__main__':
+    sys.exit(main())
