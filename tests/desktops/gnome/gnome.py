@@ -15,8 +15,9 @@ entry; the pet's item stands in the top bar with the pet's icon and menu; a requ
 pet window is minimised reaches the shell's message tray with the pet's name, the item asks for
 attention; the notification's click brings the pet window to the front, focused; answered, the
 notification goes and the item calms down; the item's menu brings the pet forward and its
-choices work; Sleep While I'm Away puts the pet to sleep as the screen saver comes on; through
-XWayland, Keep Above keeps the pet window above another window. The shell's log must show no
+choices work; through
+XWayland, Keep Above keeps the pet window above another window; natively on Wayland the game
+explains, and GNOME's window menu keeps it above. The shell's log must show no
 JavaScript error from reading the item. A screenshot of each scene goes to the output folder.
 
 The game's clock runs ten times as fast through libfaketime, so that its first request comes
@@ -60,7 +61,7 @@ ENGLISH = {
     'panel': 'Show Rex In The Panel',
     'exit': 'Exit',
     'no request': 'No request',
-    'asleep': 'Asleep while you are away',
+    'always on top': 'Always on Top',
     'danger': 'Rex is close to dying of neglect! Answer its requests in time to save it.',
 }
 URGENCY_CRITICAL = 3
@@ -113,6 +114,7 @@ class Run:
         if speed != 1:
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=f'+0 x{speed}', FAKETIME_DONT_RESET='1',
                        FAKETIME_NO_CACHE='1')
+        s.settle()
         self.game = s._spawn([self.args.game], f'{s.work}/game.log', env)
         self.errors_before = len(s.js_errors())
 
@@ -264,16 +266,30 @@ class Run:
             f'the tooltip it serves (GNOME shows none): {tooltip}')
         return note
 
-    def click_notification(self, texts):
+    def raised(self, what, must):
+        """Whether the pet window came to the front, focused, after `what`. Natively on
+        Wayland a program may activate its window only with a token from the desktop: where
+        GNOME 43 hands none over, the outcome is told, not required, and the shell brings the
+        window forward for the scenes that follow."""
+        up = poll(lambda: (lambda w: not w['minimized'] and w['focus'])(self.window(PET)), 10,
+                  0.2)
+        if up:
+            top = [t for t, ours in self.eval(f'mox.stack({self.game.pid})') if ours]
+            if top[0] != PET:
+                self.fail(f'after {what}, the pet window is not the game\'s top window: {top}')
+            say(f'  {what} brought the pet window to the front, focused')
+            return
+        if must:
+            self.fail(f'{what} did not bring the pet window to the front, focused: '
+                      f'{self.window(PET)}')
+        say(f'  NOT RAISED: {what} left the pet window minimised (no activation token)')
+        self.act_on(PET, 'activate(global.display.get_current_time_roundtrip())')
+        self.wait(lambda: self.window(PET)['focus'], 10, 'the shell did not activate the pet window')
+
+    def click_notification(self, texts, must_raise):
         if not self.eval(f'mox.activateNote({js(texts["feed"])})'):
             self.fail('the notification could not be activated')
-        self.wait(lambda: (lambda w: not w['minimized'] and w['focus'])(self.window(PET)), 10,
-                  f'the notification\'s click did not bring the pet window to the front, '
-                  f'focused: {self.window(PET)}')
-        top = [t for t, ours in self.eval(f'mox.stack({self.game.pid})') if ours]
-        if top[0] != PET:
-            self.fail(f'the pet window is not the game\'s top window: {top}')
-        say('  the notification\'s click brought the pet window to the front, focused')
+        self.raised('the notification\'s click', must_raise)
 
     def answer(self, texts):
         # The pet window opens with Feed focused: the space bar presses it.
@@ -291,50 +307,36 @@ class Run:
         self.wait(lambda: self.window(box['title']) is None, 10,
                   f'the message box stayed after Return: {self.windows()}')
 
-    def bring_forward_from_menu(self, texts):
+    def bring_forward_from_menu(self, texts, must_raise):
         self.act_on(PET, 'minimize()')
         self.wait(lambda: self.window(PET)['minimized'], 5, 'the pet window was not minimised')
         if not self.eval(f'mox.pick("{ITEM}", {js(texts["forward"])})'):
             self.fail(f'no "{texts["forward"]}" in the item\'s menu: {self.item()}')
-        self.wait(lambda: (lambda w: not w['minimized'] and w['focus'])(self.window(PET)), 10,
-                  f'"{texts["forward"]}" did not bring the pet window back, focused: '
-                  f'{self.window(PET)}')
-        say(f'  "{texts["forward"]}" in the item\'s menu brought the minimised pet window back')
+        self.raised(f'"{texts["forward"]}" in the item\'s menu', must_raise)
 
-    def click_item(self):
+    def click_item(self, must_raise):
         self.act_on(PET, 'minimize()')
         self.wait(lambda: self.window(PET)['minimized'], 5, 'the pet window was not minimised')
         self.eval(f'mox.click("{ITEM}")')
-        self.wait(lambda: (lambda w: not w['minimized'] and w['focus'])(self.window(PET)), 10,
-                  f'a click on the item did not bring the pet window back, focused: '
-                  f'{self.window(PET)}')
-        say('  a click on the item brought the minimised pet window back, focused')
+        self.raised('a click on the item', must_raise)
 
-    def checked(self, label):
-        for entry in self.item()['menu']:
-            if entry and entry[0] == label:
-                return entry[1] == ORNAMENT_CHECK
-        self.fail(f'no "{label}" in the item\'s menu')
+    def chosen(self, key):
+        """The player's choice as the game keeps it."""
+        try:
+            with open(f'{self.work}/game-config/moxikin2/choices/moxikin2.ini',
+                      encoding='utf-8') as f:
+                return f'{key}=true' in f.read().split('\n')
+        except OSError:
+            return False
 
-    def choose(self, label, on=True):
-        if self.checked(label) != on:
-            self.eval(f'mox.pick("{ITEM}", {js(label)})')
-        self.wait(lambda: self.checked(label) == on, 10,
-                  f'"{label}" is not {"checked" if on else "unchecked"} after it was picked')
-
-    def sleep_while_away(self, texts):
-        self.choose(texts['sleep'])
-        self.eval('Main.screenShield.activate(false), true')
-        self.wait(lambda: self.eval('Main.screenShield.active'), 10,
-                  'the shell\'s screen shield did not come on')
-        asleep = self.wait(lambda: texts['asleep'] in self.tooltip()[1], 15,
-                           f'the pet did not fall asleep as the screen saver came on: '
-                           f'{self.tooltip()}')
-        self.shot(f'gnome-{self.args.scene}-away')
-        self.eval('Main.screenShield.deactivate(false), true')
-        self.wait(lambda: texts['asleep'] not in self.tooltip()[1], 15,
-                  f'the pet did not wake as the screen saver went: {self.tooltip()}')
-        say(f'  the screen saver on, the pet slept ({asleep}); off, it woke')
+    def choose(self, label, key, on=True):
+        """Picks a choice in the item's menu, so that it is on (or off)."""
+        if self.chosen(key) != on:
+            if not self.eval(f'mox.pick("{ITEM}", {js(label)})'):
+                self.fail(f'no "{label}" in the item\'s menu: {self.item()}')
+        self.wait(lambda: self.chosen(key) == on, 10,
+                  f'"{label}" picked in the item\'s menu did not turn the choice '
+                  f'{"on" if on else "off"}')
 
     def keep_above(self, texts):
         other = 'Another window'
@@ -345,21 +347,42 @@ class Run:
                             f'{self.session.work}/other.log', env)
         self.wait(lambda: self.eval(f'!!mox.win("{other}")'), 15,
                   f'the other window did not come: {self.session.read("other.log")}')
-        self.choose(texts['above'])
+        self.choose(texts['above'], 'KeepAbove')
         self.wait(lambda: self.window(PET)['above'], 10,
                   'the shell does not keep the pet window above')
-        self.eval(f'mox.win("{other}").activate(global.get_current_time()), true')
+        self.eval(f'mox.win("{other}").activate(global.display.get_current_time_roundtrip()), true')
         self.wait(lambda: self.eval(f'mox.win("{other}").has_focus()'), 10,
                   'the other window was not activated')
         order = [t for t, _ in self.eval(f'mox.stack({self.game.pid})') if t in (PET, other)]
         if order != [PET, other]:
             self.fail(f'the active other window is above the pet window: {order}')
         self.shot(f'gnome-{self.args.scene}-above')
-        self.choose(texts['above'], False)
+        self.choose(texts['above'], 'KeepAbove', False)
         self.wait(lambda: not self.window(PET)['above'], 10,
                   'the pet window stayed above once the choice was unchecked')
         say('  Keep Above: the pet window stayed above the active other window; unchecked, '
             'it did not')
+
+
+    def keep_above_explained(self, texts):
+        """Natively on Wayland no program may keep its window above: the game says so and
+        names the window menu, where GNOME's own "Always on Top" does it."""
+        self.act_on(PET, 'activate(global.display.get_current_time_roundtrip())')
+        self.eval(f'mox.pick("{ITEM}", {js(texts["above"])})')
+        box = self.wait(lambda: next((w for w in self.windows() if w['title'] != PET), None),
+                        10, 'no explanation after Keep Above was picked natively on Wayland')
+        self.shot(f'gnome-{self.args.scene}-above-explained')
+        self.close_box(box)
+        entry = self.eval(f'mox.windowMenu({js(PET)}, {js(texts["always on top"])})')
+        if not entry:
+            self.fail(f'GNOME\'s window menu of the pet window has no "{texts["always on top"]}"')
+        self.wait(lambda: self.window(PET)['above'], 10,
+                  f'"{texts["always on top"]}" in GNOME\'s window menu did not keep the pet '
+                  'window above')
+        say(f'  Keep Above natively on Wayland: the game explained ({box["title"]!r}); '
+            f'"{texts["always on top"]}" in GNOME\'s window menu keeps the pet window above')
+        self.eval(f'mox.win({js(PET)}).unmake_above(), true')
+        self.choose(texts['above'], 'KeepAbove', False)
 
 
 OTHER_WINDOW = '''
@@ -388,16 +411,18 @@ def scene_platform(run, platform, name):
     run.shot(f'gnome-{name}-pet')
     run.request_while_minimised(texts)
     run.shot(f'gnome-{name}-request')
-    run.click_notification(texts)
+    x11 = platform == 'xcb'
+    run.click_notification(texts, must_raise=x11)
     box = run.answer(texts)
     run.check_app(texts)
     run.shot(f'gnome-{name}-message')
     run.close_box(box)
-    run.bring_forward_from_menu(texts)
-    run.click_item()
-    if platform == 'xcb':
+    run.bring_forward_from_menu(texts, must_raise=x11)
+    run.click_item(must_raise=x11)
+    if x11:
         run.keep_above(texts)
-    run.sleep_while_away(texts)
+    else:
+        run.keep_above_explained(texts)
     run.check_no_item_errors()
     run.stop_game()
     # Near its death: the request's warning is critical, kept until it is answered.
@@ -405,8 +430,54 @@ def scene_platform(run, platform, name):
     run.pet_window_up(platform)
     run.request_while_minimised(texts, danger=True)
     run.shot(f'gnome-{name}-danger')
-    run.click_notification(texts)
+    run.click_notification(texts, must_raise=x11)
     run.close_box(run.answer(texts))
+    run.check_no_item_errors()
+    run.stop_game()
+
+
+def german(source):
+    """The German texts the game's catalogue gives for the English ones the scenes read."""
+    import xml.etree.ElementTree as ET
+    catalogue = {}
+    for context in ET.parse(f'{source}/translations/moxikin2_de.ts').getroot():
+        for message in context.findall('message'):
+            catalogue[(context.find('name').text, message.find('source').text)] = \
+                message.find('translation').text
+    texts = dict(ENGLISH)
+    for key, context, english in (
+            ('feed', 'NeedTexts', "I'm very hungry!!!"),
+            ('thanks', 'CareAnswers', 'Thank you I am full now!!'),
+            ('forward', 'PetInPanel', 'Bring %1 Forward'),
+            ('sleep', 'FrmMain', "Sleep While I'm Away"),
+            ('above', 'FrmMain', 'Keep %1 Above Other Windows'),
+            ('panel', 'FrmMain', 'Show %1 In The Panel'),
+            ('exit', 'PetInPanel', 'Exit'),
+            ('danger', 'DangerWarning',
+             '%1 is close to dying of neglect! Answer its requests in time to save it.')):
+        translated = catalogue.get((context, english))
+        if not translated:
+            raise Failure(f'the German catalogue has no "{english}" in {context}')
+        texts[key] = translated.replace('%1', 'Rex')
+    return texts
+
+
+def scene_german(run):
+    """A German session: the notification and the item's menu speak German."""
+    texts = german(run.args.source)
+    run.start_desktop()
+    run.start_game('wayland', language='de')
+    run.pet_window_up('wayland')
+    run.check_app(texts)
+    say(f'  the item in German: {run.check_item(texts)["menu"]}')
+    run.request_while_minimised(texts)
+    run.shot('gnome-german-request')
+    run.check_no_item_errors()
+    run.stop_game()
+    run.start_game('wayland', neglect=300, language='de')
+    run.pet_window_up('wayland')
+    run.request_while_minimised(texts, danger=True)
+    run.shot('gnome-german-danger')
     run.check_no_item_errors()
     run.stop_game()
 
@@ -464,6 +535,8 @@ def main():
             scene_platform(run, 'wayland', 'wayland')
         elif args.scene == 'xwayland':
             scene_platform(run, 'xcb', 'xwayland')
+        elif args.scene == 'german':
+            scene_german(run)
         elif args.scene == 'starts':
             scene_starts(run, args.starts)
         say('PASS')

@@ -85,13 +85,18 @@ globalThis.mox = {
         }
         return false;
     },
+    // A key pressed and let go on a keyboard of the test's own, made once the shell is up.
+    keyboard: imports.gi.Clutter.get_default_backend().get_default_seat()
+        .create_virtual_device(imports.gi.Clutter.InputDeviceType.KEYBOARD_DEVICE),
     key(name) {
-        if (!mox.keyboard)
-            mox.keyboard = mox.Clutter.get_default_backend().get_default_seat()
-                .create_virtual_device(mox.Clutter.InputDeviceType.KEYBOARD_DEVICE);
-        const keyval = mox.Clutter[`KEY_${name}`], t = GLib.get_monotonic_time();
-        mox.keyboard.notify_keyval(t, keyval, mox.Clutter.KeyState.PRESSED);
-        mox.keyboard.notify_keyval(t + 1000, keyval, mox.Clutter.KeyState.RELEASED);
+        const keyval = mox.Clutter[`KEY_${name}`];
+        mox.keyboard.notify_keyval(GLib.get_monotonic_time(), keyval,
+            mox.Clutter.KeyState.PRESSED);
+        GLib.timeout_add(GLib.PRIORITY_DEFAULT, 50, () => {
+            mox.keyboard.notify_keyval(GLib.get_monotonic_time(), keyval,
+                mox.Clutter.KeyState.RELEASED);
+            return GLib.SOURCE_REMOVE;
+        });
         return true;
     },
     pick(id, label) {
@@ -101,14 +106,30 @@ globalThis.mox = {
         const entry = found[0].menu._getMenuItems().find(m => m.label && m.label.text === label);
         if (!entry)
             return false;
-        entry.activate(mox.Clutter.get_current_event());
+        entry.activate(mox.click_event());
         return true;
+    },
+    // A click as the pointer gives it, with a time of now: the extension reads its time.
+    click_event() {
+        const event = mox.Clutter.Event.new(mox.Clutter.EventType.BUTTON_RELEASE);
+        event.set_time(global.display.get_current_time_roundtrip());
+        return event;
+    },
+    // GNOME's own window menu of a window, as Alt+Space opens it: picks the entry.
+    windowMenu(title, label) {
+        const w = mox.win(title);
+        const menu = new (imports.ui.windowMenu.WindowMenu)(w, Main.layoutManager.dummyCursor);
+        const entry = menu._getMenuItems().find(m => m.label && m.label.text === label);
+        if (entry)
+            entry.activate(mox.click_event());
+        menu.destroy();
+        return !!entry;
     },
     click(id) {
         const found = mox.item(id);
         if (found.length !== 1)
             return false;
-        found[0]._indicator.open(0, 0, global.get_current_time());
+        found[0]._indicator.open(0, 0, global.display.get_current_time_roundtrip());
         return true;
     },
 };
@@ -269,6 +290,18 @@ class Session:
         self.wayland_display = self.eval('GLib.getenv("WAYLAND_DISPLAY")') or 'wayland-0'
         self.xauthority = self.eval('GLib.getenv("XAUTHORITY")')
         self.eval(HELPERS)
+        self.settle()
+
+    def settle(self):
+        """The desktop as a player finds it after logging in: no overview, and none of the
+        shell's own notices about the test's session (root, unsafe mode) in the way."""
+        def settled():
+            return self.eval('Main.overview.hide(), Main.messageTray.getSources()'
+                             '.filter(s => s.title === "System Information")'
+                             '.forEach(s => s.destroy()), !Main.overview.visible && '
+                             '!Main.overview.animationInProgress')
+        if not poll(settled, 10, 0.2):
+            raise Failure('the shell\'s overview did not close')
 
     def _ready(self):
         if self.shell.poll() is not None:
