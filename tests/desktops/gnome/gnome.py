@@ -6,7 +6,7 @@
 
 SCENE is one of:
   wayland    the game natively on Wayland
-  xwayland   the game through XWayland
+  xwayland   the game through XWayland, where it goes on GNOME unless told otherwise
   german     the game on Wayland in a German session
   starts     the shell and the game started many times: the item appears in each start
 
@@ -107,7 +107,9 @@ class Run:
         gnomeshell.write(f'{config}/moxikin2/choices/moxikin2.ini',
                          '[Choices]\nShowInPanel=true\n')
         env = s.environment()
-        env.update(QT_QPA_PLATFORM=platform, WAYLAND_DISPLAY=s.wayland_display,
+        if platform:
+            env['QT_QPA_PLATFORM'] = platform
+        env.update(WAYLAND_DISPLAY=s.wayland_display,
                    DISPLAY=s.display, XAUTHORITY=s.xauthority or '', XDG_CONFIG_HOME=config,
                    LANGUAGE=language, XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='wayland',
                    QT_QPA_FONTDIR=f'{self.args.source}/assets/fonts')
@@ -173,16 +175,27 @@ class Run:
         return value[2], value[3]
 
     def notes(self):
-        return [n for source in self.eval('mox.notes()') for n in source['notes']
-                if source['source'] == 'Moxikin 2'] + \
-            [dict(n, source=source['source']) for source in self.eval('mox.notes()')
-             for n in source['notes'] if source['source'] != 'Moxikin 2']
+        """Every notification in the message tray but the shell's notices about the session."""
+        return [dict(n, source=source['source'], kind=source['kind'])
+                for source in self.eval('mox.notes()') for n in source['notes']]
 
     def game_notes(self):
-        return [n for n in self.notes() if 'source' not in n]
+        """The game's own notifications: those it sent to org.freedesktop.Notifications."""
+        return [n for n in self.notes()
+                if n['source'] == 'Moxikin 2' and 'Fdo' in n['kind']]
 
     def act_on(self, title, action):
         self.eval(f'mox.win({js(title)}).{action}')
+
+    def minimise(self):
+        """Minimises the pet window as the player would, once the game has settled: a window
+        the game activates just then comes back."""
+        def minimised():
+            if not self.window(PET)['minimized']:
+                self.act_on(PET, 'minimize()')
+                time.sleep(0.5)
+            return self.window(PET)['minimized']
+        self.wait(lambda: poll(minimised, 1, 0.5), 10, 'the pet window was not minimised')
 
     def item_errors(self):
         """JavaScript errors the shell logged since the game started."""
@@ -192,7 +205,7 @@ class Run:
     # --- scenes -------------------------------------------------------------------------------
     def pet_window_up(self, platform):
         w = self.wait(lambda: self.window(PET), 20, f'no pet window "{PET}" within 20 s')
-        x11 = platform == 'xcb'
+        x11 = platform != 'wayland'
         if w['x11'] != x11:
             self.fail(f'the pet window is {"not " if x11 else ""}an X11 window: {w}')
         # Settled: the splash is gone, and the pet window is the game's only window.
@@ -242,8 +255,7 @@ class Run:
                       '\n  '.join(errors))
 
     def request_while_minimised(self, texts, danger=False):
-        self.act_on(PET, 'minimize()')
-        self.wait(lambda: self.window(PET)['minimized'], 5, 'the pet window was not minimised')
+        self.minimise()
         say('  the pet window is minimised; waiting for the first request')
         notes = self.wait(self.game_notes, 60,
                           f'no notification from "Moxikin 2" within 60 s; the tray has '
@@ -253,14 +265,29 @@ class Run:
         if note['title'] != texts['feed'] or note['body'] != body:
             self.fail(f'the notification says "{note["title"]}" / "{note["body"]}", not '
                       f'"{texts["feed"]}" / "{body}"')
-        if danger and (note['urgency'] != URGENCY_CRITICAL or not note['resident']):
-            self.fail(f'the warning near death is not kept as critical: {note}')
+        if danger:
+            # Critical: the shell keeps its banner on screen until it is dismissed, where a
+            # normal one goes after a few seconds.
+            if note['urgency'] != URGENCY_CRITICAL:
+                self.fail(f'the warning near death is not critical: {note}')
+            time.sleep(6)
+            if not any(n['title'] == texts['feed'] and n['body'] == body
+                       for n in self.game_notes()):
+                self.fail(f'the warning was not kept: {self.notes()}')
+            banner = self.eval('Main.messageTray._notification ? '
+                               '[Main.messageTray._notification.title, '
+                               'Main.messageTray._notification.bannerBodyText] : null')
+            say(f'  after 6 s the warning is still in the message tray; the banner on screen: '
+                f'{banner}')
         state = self.check_item(texts, 'NeedsAttention')
         tooltip = self.tooltip()
         if tooltip[1].split('\n')[0] != texts['feed']:
             self.fail(f'the item\'s tooltip does not show the request: {tooltip}')
         if danger and texts['danger'] not in tooltip[1]:
             self.fail(f'the item\'s tooltip does not warn: {tooltip}')
+        others = [n for n in self.notes() if n not in notes]
+        if others:
+            say(f'  beside it, the shell\'s own: {others}')
         say(f'  the notification: "{note["title"]}" / "{note["body"]}", urgency '
             f'{note["urgency"]}, resident {note["resident"]}; the item asks for attention; '
             f'the tooltip it serves (GNOME shows none): {tooltip}')
@@ -308,15 +335,13 @@ class Run:
                   f'the message box stayed after Return: {self.windows()}')
 
     def bring_forward_from_menu(self, texts, must_raise):
-        self.act_on(PET, 'minimize()')
-        self.wait(lambda: self.window(PET)['minimized'], 5, 'the pet window was not minimised')
+        self.minimise()
         if not self.eval(f'mox.pick("{ITEM}", {js(texts["forward"])})'):
             self.fail(f'no "{texts["forward"]}" in the item\'s menu: {self.item()}')
         self.raised(f'"{texts["forward"]}" in the item\'s menu', must_raise)
 
     def click_item(self, must_raise):
-        self.act_on(PET, 'minimize()')
-        self.wait(lambda: self.window(PET)['minimized'], 5, 'the pet window was not minimised')
+        self.minimise()
         self.eval(f'mox.click("{ITEM}")')
         self.raised('a click on the item', must_raise)
 
@@ -362,6 +387,8 @@ class Run:
                   'the pet window stayed above once the choice was unchecked')
         say('  Keep Above: the pet window stayed above the active other window; unchecked, '
             'it did not')
+        self.eval(f'mox.win("{other}").delete(global.display.get_current_time_roundtrip()), true')
+        self.wait(lambda: self.eval(f'!mox.win("{other}")'), 10, 'the other window stayed')
 
 
     def keep_above_explained(self, texts):
@@ -411,7 +438,7 @@ def scene_platform(run, platform, name):
     run.shot(f'gnome-{name}-pet')
     run.request_while_minimised(texts)
     run.shot(f'gnome-{name}-request')
-    x11 = platform == 'xcb'
+    x11 = platform != 'wayland'
     run.click_notification(texts, must_raise=x11)
     box = run.answer(texts)
     run.check_app(texts)
@@ -534,7 +561,8 @@ def main():
         if args.scene == 'wayland':
             scene_platform(run, 'wayland', 'wayland')
         elif args.scene == 'xwayland':
-            scene_platform(run, 'xcb', 'xwayland')
+            # Where the player chose no platform, the game goes through XWayland on GNOME.
+            scene_platform(run, None, 'xwayland')
         elif args.scene == 'german':
             scene_german(run)
         elif args.scene == 'starts':

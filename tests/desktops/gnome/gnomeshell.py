@@ -71,7 +71,8 @@ globalThis.mox = {
     },
     notes() {
         return Main.messageTray.getSources().filter(s => s.title !== 'System Information')
-            .map(s => ({source: s.title, notes: s.notifications.map(n => ({title: n.title,
+            .map(s => ({source: s.title, kind: s.constructor.name,
+                notes: s.notifications.map(n => ({title: n.title,
                 body: n.bannerBodyText, urgency: n.urgency, resident: n.resident}))}));
     },
     activateNote(title) {
