@@ -436,6 +436,9 @@ def scene_platform(run, platform, name):
     state = run.check_item(texts)
     say(f'  the item: {state}')
     run.shot(f'gnome-{name}-pet')
+    run.eval(f'mox.item("{ITEM}")[0].menu.open(false), true')
+    run.shot(f'gnome-{name}-menu')
+    run.eval(f'mox.item("{ITEM}")[0].menu.close(false), true')
     run.request_while_minimised(texts)
     run.shot(f'gnome-{name}-request')
     x11 = platform != 'wayland'
