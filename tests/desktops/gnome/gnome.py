@@ -114,8 +114,10 @@ class Run:
                    LANGUAGE=language, XDG_CURRENT_DESKTOP='GNOME', XDG_SESSION_TYPE='wayland',
                    QT_QPA_FONTDIR=f'{self.args.source}/assets/fonts')
         if speed != 1:
+            # In a sanitizer build the sanitizer's runtime is not the first library loaded.
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=f'+0 x{speed}', FAKETIME_DONT_RESET='1',
-                       FAKETIME_NO_CACHE='1')
+                       FAKETIME_NO_CACHE='1', ASAN_OPTIONS='verify_asan_link_order=0:' +
+                       env.get('ASAN_OPTIONS', ''))
         s.settle()
         self.game = s._spawn([self.args.game], f'{s.work}/game.log', env)
         self.errors_before = len(s.js_errors())
