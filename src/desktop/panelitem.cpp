@@ -6,30 +6,19 @@
 #include "desktop/statusnotifierwatch.h"
 
 #include <QCoreApplication>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
+#include <QDBusError>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTextDocument>
 
+#include <optional>
+
 namespace {
 const QString itemPath = QStringLiteral("/StatusNotifierItem");
 const QString menuPath = QStringLiteral("/MenuBar");
-const QString busService = QStringLiteral("org.freedesktop.DBus");
-const QString busPath = QStringLiteral("/org/freedesktop/DBus");
-constexpr uint doNotQueue = 4;
-constexpr uint primaryOwner = 1;
-constexpr uint alreadyOwner = 4;
 int itemsMade = 0;
-
-QDBusMessage busCall(const QString &method, const QString &name)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(busService, busPath, busService, method);
-    call << name;
-    return call;
-}
 } // namespace
 
 struct PanelItem::Private {
@@ -38,19 +27,22 @@ struct PanelItem::Private {
     PanelItem *q;
     QString id;
     QPointer<QMenu> menu;
+    BusOpener openBus;
+    // Numbered within the process, so that no two items share a connection's name.
+    QString connectionName = QStringLiteral("moxikin-panel-item-%1").arg(++itemsMade);
     QDBusConnection bus;
-    // Numbered within the process, so that several items never ask for one name.
-    QString serviceName = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
-                              .arg(QCoreApplication::applicationPid())
-                              .arg(++itemsMade);
+    // The connection the item is served on while it is shown. The item is listed under its
+    // unique name: a host follows it without watching a name of ours, and drops the item as
+    // the connection ends. A well-known name would have GNOME's AppIndicator extension (46)
+    // watch it beside the item's own proxy, and lose the item in some starts as the two race.
+    std::optional<QDBusConnection> itemBus;
+    int itemBusesOpened = 0;
     StatusNotifierItem *item;
     DBusMenuExporter *exporter;
     StatusNotifierWatch *watcher;
     std::unique_ptr<QSystemTrayIcon> tray;
 
     bool visible = false;
-    bool objectsRegistered = false;
-    enum class Name { None, Requesting, Owned } name = Name::None;
     bool listing = false;
     bool listed = false;
     // Answers to a registration sent before the item was taken out are stale.
@@ -65,11 +57,12 @@ struct PanelItem::Private {
     QString toolTipTitle;
     QStringList toolTipLines;
 
-    Private(PanelItem *owner, const QString &itemId, QMenu *itemMenu, QDBusConnection itemBus)
+    Private(PanelItem *owner, const QString &itemId, QMenu *itemMenu, BusOpener opener)
         : q(owner)
         , id(itemId)
         , menu(itemMenu)
-        , bus(std::move(itemBus))
+        , openBus(std::move(opener))
+        , bus(openBus(connectionName))
         , item(new StatusNotifierItem(itemId, QDBusObjectPath(menuPath), owner))
         , exporter(new DBusMenuExporter(itemMenu, owner))
         , watcher(new StatusNotifierWatch(bus, owner))
@@ -78,7 +71,6 @@ struct PanelItem::Private {
     void reconcile();
     void putUp();
     void takeDown();
-    void requestName();
     void listWithWatcher();
     void showTray();
     void updateTray();
@@ -108,23 +100,22 @@ void PanelItem::Private::reconcile()
 
 void PanelItem::Private::putUp()
 {
-    if (!objectsRegistered) {
+    if (!itemBus) {
+        const QString name = connectionName + QStringLiteral("-shown-%1").arg(++itemBusesOpened);
+        QDBusConnection opened = openBus(name);
         const auto exports = QDBusConnection::ExportScriptableContents;
-        objectsRegistered = bus.registerObject(itemPath, item, exports);
-        if (objectsRegistered && !bus.registerObject(menuPath, exporter, exports)) {
-            bus.unregisterObject(itemPath);
-            objectsRegistered = false;
-        }
-        if (!objectsRegistered) {
-            qWarning("The panel item cannot serve %s: another object holds the path",
-                     qPrintable(itemPath));
+        if (!opened.isConnected() || !opened.registerObject(itemPath, item, exports) ||
+            !opened.registerObject(menuPath, exporter, exports)) {
+            qWarning("The panel item cannot be served on the bus: %s",
+                     qPrintable(opened.lastError().message()));
+            opened = QDBusConnection(QString());
+            QDBusConnection::disconnectFromBus(name);
             refused = true;
             return;
         }
+        itemBus = opened;
     }
-    if (name == Name::None)
-        requestName();
-    else if (name == Name::Owned && !listed && !listing)
+    if (!listed && !listing)
         listWithWatcher();
 }
 
@@ -133,47 +124,21 @@ void PanelItem::Private::takeDown()
     ++listingRound;
     listing = false;
     listed = false;
-    if (objectsRegistered) {
-        bus.unregisterObject(menuPath);
-        bus.unregisterObject(itemPath);
-        objectsRegistered = false;
+    if (itemBus) {
+        // Ending the connection is what takes the item off every host's list.
+        const QString name = itemBus->name();
+        itemBus->unregisterObject(menuPath);
+        itemBus->unregisterObject(itemPath);
+        itemBus.reset();
+        QDBusConnection::disconnectFromBus(name);
     }
-    if (name == Name::Owned) {
-        // The watcher drops the item as the name goes. No answer is awaited: this also runs
-        // as the item ends.
-        bus.send(busCall(QStringLiteral("ReleaseName"), serviceName));
-        name = Name::None;
-    }
-}
-
-void PanelItem::Private::requestName()
-{
-    name = Name::Requesting;
-    QDBusMessage call = busCall(QStringLiteral("RequestName"), serviceName);
-    call << doNotQueue;
-    auto *pending = new QDBusPendingCallWatcher(bus.asyncCall(call), q);
-    QObject::connect(pending, &QDBusPendingCallWatcher::finished, q, [this, pending] {
-        pending->deleteLater();
-        const QDBusMessage reply = pending->reply();
-        const uint result =
-            reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-                ? reply.arguments().constFirst().toUInt()
-                : 0;
-        if (result == primaryOwner || result == alreadyOwner) {
-            name = Name::Owned;
-        } else {
-            name = Name::None;
-            refused = true;
-        }
-        reconcile();
-    });
 }
 
 void PanelItem::Private::listWithWatcher()
 {
     listing = true;
     const int round = ++listingRound;
-    watcher->registerItem(serviceName, [this, round](bool accepted) {
+    watcher->registerItem(itemBus->baseService(), [this, round](bool accepted) {
         if (round != listingRound)
             return;
         listing = false;
@@ -227,9 +192,16 @@ void PanelItem::Private::updateShown()
     emit q->shownChanged(now);
 }
 
-PanelItem::PanelItem(const QString &id, QMenu *menu, QDBusConnection bus, QObject *parent)
+PanelItem::BusOpener PanelItem::sessionBus()
+{
+    return [](const QString &name) {
+        return QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+    };
+}
+
+PanelItem::PanelItem(const QString &id, QMenu *menu, BusOpener openBus, QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Private>(this, id, menu, std::move(bus)))
+    , d(std::make_unique<Private>(this, id, menu, std::move(openBus)))
 {
     connect(d->item, &StatusNotifierItem::activateRequested, this, &PanelItem::activated,
             Qt::QueuedConnection);
@@ -259,6 +231,8 @@ PanelItem::~PanelItem()
     d->visible = false;
     d->takeDown();
     d->tray.reset();
+    // Closed once the watch, a child of the item, has let it go.
+    QDBusConnection::disconnectFromBus(d->connectionName);
 }
 
 void PanelItem::setVisible(bool visible)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -25,11 +26,18 @@ public:
     enum class Shown { Nowhere, StatusNotifierItem, XEmbedTray };
     Q_ENUM(Shown)
 
+    // Opens a connection of its own, under this name, to the bus where the panel is.
+    using BusOpener = std::function<QDBusConnection(const QString &connectionName)>;
+    // The desktop's session bus.
+    static BusOpener sessionBus();
+
     // id: the item's stable name for the desktop (the application's name). menu: what the
     // panel shows as the item's menu; not owned, it must outlive the item. Its aboutToShow is
     // emitted before a host shows it, as QMenu does before it pops up, so that its owner can
     // bring the entries up to date; its actions are triggered as a click on them would.
-    PanelItem(const QString &id, QMenu *menu, QDBusConnection bus = QDBusConnection::sessionBus(),
+    // openBus: the item follows the panel on one connection, and is served on another that
+    // lives as long as the item is shown; hosts drop the item as that connection ends.
+    PanelItem(const QString &id, QMenu *menu, BusOpener openBus = sessionBus(),
               QObject *parent = nullptr);
     // Takes the item out of the panel.
     ~PanelItem() override;
@@ -40,7 +48,7 @@ public:
     // Where it stands at the moment; Nowhere while hidden or while no panel shows it:
     // StatusNotifierItem once the watcher has listed it, XEmbedTray while Qt's tray icon is up
     // and an XEmbed tray is there (a tray that starts later takes the icon up without a
-    // shownChanged). One item per bus connection: the protocol puts it at one path.
+    // shownChanged).
     Shown shown() const;
 
     void setTitle(const QString &title);

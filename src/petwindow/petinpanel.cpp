@@ -78,8 +78,8 @@ void PetInPanel::setShown(bool shown)
     if (!m_item) {
         if (!visible)
             return;
-        m_item = new PanelItem(QCoreApplication::applicationName(), m_menu,
-                               QDBusConnection::sessionBus(), this);
+        m_item = new PanelItem(QCoreApplication::applicationName(), m_menu, PanelItem::sessionBus(),
+                               this);
         connect(m_item, &PanelItem::activated, this, &PetInPanel::bringPetForward);
         showState();
     }

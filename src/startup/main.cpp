@@ -21,17 +21,38 @@
 
 #include <cstdio>
 
+namespace {
+// GNOME draws no title bars for Wayland windows, so that Qt draws plain ones of its own, and
+// GNOME 43 gives a notification's click no token to bring a Wayland window forward. Through
+// XWayland the game's windows wear GNOME's own title bars, message boxes stand centred over
+// their windows, and the game comes forward when the player asks. Only where the player has
+// chosen no platform; says whether it chose one for the game.
+bool preferXWaylandOnGnome()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY") ||
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // --help, --version and a mistyped option are answered before a display or a file is touched.
     if (const std::optional<int> status = CommandLine::answer(argc, argv))
         return *status;
+    const bool platformChosen = preferXWaylandOnGnome();
     QApplication app(argc, argv);
-    // Wayland's app id and XWayland's window properties: the desktop entry that names the
-    // program and gives its icon in task managers and window switchers.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(Desktop::entryId));
+    // What the game starts takes the desktop's own choice.
+    if (platformChosen)
+        qunsetenv("QT_QPA_PLATFORM");
     // Hidden windows keep the game running; it ends when its last window is unloaded.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop entry that names the program and gives its icon in task managers and window
+    // switchers: Wayland's app id, and XWayland's window properties.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(Desktop::entryId));
     // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before the first text.
     const Translations translations(QLocale::system().uiLanguages());
 

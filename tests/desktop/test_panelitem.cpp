@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <QMenu>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -46,9 +47,12 @@ class TestPanelItem : public QObject
     // A connection of its own for each item, as a separate program would have.
     std::unique_ptr<PanelItem> makeItem()
     {
+        const int game = ++m_game;
         auto item = std::make_unique<PanelItem>(
-            QStringLiteral("moxikin2"), m_menu.get(),
-            m_desktop->session.connect(QStringLiteral("game%1").arg(++m_game)));
+            QStringLiteral("moxikin2"), m_menu.get(), [this, game](const QString &connection) {
+                return m_desktop->session.connect(
+                    QStringLiteral("game%1-%2").arg(game).arg(connection));
+            });
         item->setTitle(QStringLiteral("Moxikin 2"));
         return item;
     }
@@ -85,8 +89,10 @@ private slots:
         m_menu.reset();
     }
 
-    // Shown, the item is listed under a name of its own, one per item of the process; hidden
-    // or ended, its name goes and the watcher drops it.
+    // Shown, the item is listed under a name of its own, one per item of the process: the
+    // unique name of a connection that serves the item and owns no other name, so that a host
+    // follows the item without watching a name of ours. Hidden or ended, its connection goes
+    // and the watcher drops it.
     void listedWhileShown_data()
     {
         QTest::addColumn<bool>("destroy");
@@ -107,9 +113,15 @@ private slots:
         const QString firstName = panel().items().constFirst();
         second->setVisible(true);
         QTRY_COMPARE(panel().items().size(), 2);
-        const QString pid = QString::number(QCoreApplication::applicationPid());
-        for (const QString &name : panel().items())
-            QVERIFY2(name.startsWith(QStringLiteral("org.kde.StatusNotifierItem-") + pid + '-'),
+        QDBusConnection observer = m_desktop->session.connect(QStringLiteral("observer"));
+        const QStringList onTheBus = observer.interface()->registeredServiceNames().value();
+        for (const QString &name : panel().items()) {
+            QVERIFY2(name.startsWith(QLatin1Char(':')), qPrintable(name));
+            const QString pid = QString::number(QCoreApplication::applicationPid());
+            QCOMPARE(observer.interface()->servicePid(name).value(), pid.toUInt());
+        }
+        for (const QString &name : onTheBus)
+            QVERIFY2(!name.startsWith(QStringLiteral("org.kde.StatusNotifierItem")),
                      qPrintable(name));
         QTRY_COMPARE(first->shown(), PanelItem::Shown::StatusNotifierItem);
         QCOMPARE(shown.size(), 1);
@@ -498,8 +510,9 @@ private slots:
     // Without a bus the item is simply not seen, and nothing fails.
     void withoutABus()
     {
-        PanelItem offBus(QStringLiteral("moxikin2"), m_menu.get(),
-                         QDBusConnection(QStringLiteral("not connected")));
+        PanelItem offBus(QStringLiteral("moxikin2"), m_menu.get(), [](const QString &) {
+            return QDBusConnection(QStringLiteral("not connected"));
+        });
         offBus.setIcon(filled(Qt::red));
         offBus.setToolTip(QStringLiteral("Moxikin 2"), {QStringLiteral("<b>hungry</b>")});
         offBus.setStatus(PanelItem::Status::NeedsAttention);
