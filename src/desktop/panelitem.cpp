@@ -258,7 +258,8 @@ PanelItem::Shown PanelItem::shown() const
 
 void PanelItem::setTitle(const QString &title)
 {
-    d->item->setTitle(title);
+    // Panels that show only the title read it as they read the tooltip.
+    d->item->setTitle(StatusNotifierItem::toolTipText(title));
 }
 
 void PanelItem::setIcon(const QIcon &icon)

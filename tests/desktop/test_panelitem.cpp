@@ -271,8 +271,8 @@ private slots:
         }
     }
 
-    // The tooltip holds text from outside as plain text for both kinds of host: no markup
-    // character reaches them, and the lines come one below the other.
+    // The title and the tooltip hold text from outside as plain text for both kinds of host: no
+    // markup character reaches them, and the lines come one below the other.
     void toolTipIsPlainText_data()
     {
         QTest::addColumn<QString>("title");
@@ -312,9 +312,11 @@ private slots:
         auto [item, view] = shownItem();
         QVERIFY(view);
         item->setToolTip(title, lines);
+        item->setTitle(title);
         QTRY_VERIFY(view->signalsSeen.contains(QStringLiteral("NewToolTip")));
         QTRY_COMPARE(view->toolTip().title, shownTitle);
         QCOMPARE(view->toolTip().description, description);
+        QTRY_COMPARE(view->title(), shownTitle);
     }
 
     // The menu as the panel draws it: labels with dbusmenu's mnemonic, the separator, the
