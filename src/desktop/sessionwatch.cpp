@@ -7,13 +7,26 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
+#include <algorithm>
+
 namespace {
 const QString login1 = QStringLiteral("org.freedesktop.login1");
 const QString login1Path = QStringLiteral("/org/freedesktop/login1");
 const QString login1Manager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString login1Session = QStringLiteral("org.freedesktop.login1.Session");
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString screenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
+// The screen savers desktops publish on the session bus: freedesktop.org's (KDE Plasma, Xfce,
+// and others) and GNOME Shell's own, which does not serve the other's.
+struct ScreenSaverService {
+    QString name; // also its interface
+    QString path;
+};
+const std::array<ScreenSaverService, SessionWatch::screenSaverCount> screenSavers{
+    ScreenSaverService{QStringLiteral("org.freedesktop.ScreenSaver"),
+                       QStringLiteral("/org/freedesktop/ScreenSaver")},
+    ScreenSaverService{QStringLiteral("org.gnome.ScreenSaver"),
+                       QStringLiteral("/org/gnome/ScreenSaver")},
+};
 const QString lockedHint = QStringLiteral("LockedHint");
 
 // Every call is asynchronous: a slow or missing service must never hold up the pet.
@@ -71,17 +84,19 @@ void SessionWatch::start(QDBusConnection systemBus, QDBusConnection sessionBus)
     }
 
     if (m_sessionBus.isConnected()) {
-        // Desktops publish their screen saver under more than one path: listen on all.
-        m_sessionBus.connect(QString(), QString(), screenSaver, QStringLiteral("ActiveChanged"),
-                             this, SLOT(onScreenSaverActiveChanged(bool)));
-        const QDBusMessage call = QDBusMessage::createMethodCall(
-            screenSaver, QStringLiteral("/org/freedesktop/ScreenSaver"), screenSaver,
-            QStringLiteral("GetActive"));
-        whenAnswered(this, m_sessionBus, call, [this](const QDBusPendingCall &answer) {
-            const QDBusPendingReply<bool> reply = answer;
-            if (!reply.isError())
-                onScreenSaverActiveChanged(reply.value());
-        });
+        for (std::size_t i = 0; i < screenSavers.size(); ++i) {
+            const ScreenSaverService &saver = screenSavers[i];
+            // Desktops publish their screen saver under more than one path: listen on all.
+            m_sessionBus.connect(QString(), QString(), saver.name, QStringLiteral("ActiveChanged"),
+                                 this, SLOT(onScreenSaverActiveChanged(QDBusMessage)));
+            const QDBusMessage call = QDBusMessage::createMethodCall(
+                saver.name, saver.path, saver.name, QStringLiteral("GetActive"));
+            whenAnswered(this, m_sessionBus, call, [this, i](const QDBusPendingCall &answer) {
+                const QDBusPendingReply<bool> reply = answer;
+                if (!reply.isError())
+                    setScreenSaverActive(i, reply.value());
+            });
+        }
     }
 }
 
@@ -126,15 +141,27 @@ void SessionWatch::onPrepareForSleep(bool start)
     update();
 }
 
-void SessionWatch::onScreenSaverActiveChanged(bool active)
+void SessionWatch::onScreenSaverActiveChanged(const QDBusMessage &signal)
 {
-    m_screenSaverActive = active;
+    const QList<QVariant> arguments = signal.arguments();
+    for (std::size_t i = 0; i < screenSavers.size(); ++i) {
+        if (screenSavers[i].name == signal.interface() && !arguments.isEmpty())
+            setScreenSaverActive(i, arguments.constFirst().toBool());
+    }
+}
+
+void SessionWatch::setScreenSaverActive(std::size_t saver, bool active)
+{
+    m_screenSaverActive[saver] = active;
     update();
 }
 
 void SessionWatch::update()
 {
-    const bool away = m_locked || m_screenSaverActive || m_preparingForSleep;
+    const bool screenSaverActive =
+        std::find(m_screenSaverActive.cbegin(), m_screenSaverActive.cend(), true) !=
+        m_screenSaverActive.cend();
+    const bool away = m_locked || screenSaverActive || m_preparingForSleep;
     if (away == m_away)
         return;
     m_away = away;

@@ -5,9 +5,15 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <array>
+#include <cstddef>
+
+class QDBusMessage;
+
 // Whether the player is away from the desktop: the session is locked, or the machine is about
 // to sleep. Listens where desktops announce it: logind's session LockedHint and its
-// PrepareForSleep on the system bus, and the screen saver's ActiveChanged on the session bus.
+// PrepareForSleep on the system bus, and the screen savers' ActiveChanged on the session bus
+// (freedesktop.org's and GNOME Shell's).
 // Without either bus the player is simply never away.
 class SessionWatch : public QObject
 {
@@ -28,18 +34,21 @@ public:
 
     bool isAway() const { return m_away; }
 
+    static constexpr std::size_t screenSaverCount = 2;
+
 signals:
     void awayChanged(bool away);
 
 private slots:
     void onPrepareForSleep(bool start);
-    void onScreenSaverActiveChanged(bool active);
+    void onScreenSaverActiveChanged(const QDBusMessage &signal);
     void onSessionPropertiesChanged(const QString &interface, const QVariantMap &changed,
                                     const QStringList &invalidated);
 
 private:
     void watchSession(const QString &sessionPath);
     void readLockedHint();
+    void setScreenSaverActive(std::size_t saver, bool active);
     void update();
 
     // No connection until start().
@@ -48,7 +57,7 @@ private:
     bool m_started = false;
     QString m_sessionPath;
     bool m_locked = false;
-    bool m_screenSaverActive = false;
+    std::array<bool, screenSaverCount> m_screenSaverActive{};
     bool m_preparingForSleep = false;
     bool m_away = false;
 };

@@ -17,6 +17,7 @@ private slots:
         QTest::newRow("session locked") << QStringLiteral("lock");
         QTest::newRow("machine asleep") << QStringLiteral("sleep");
         QTest::newRow("screen saver") << QStringLiteral("screensaver");
+        QTest::newRow("GNOME's screen saver") << QStringLiteral("gnome screensaver");
     }
     void awayWhileItHolds()
     {
@@ -64,18 +65,22 @@ private slots:
     {
         QTest::addColumn<bool>("locked");
         QTest::addColumn<bool>("screenSaver");
-        QTest::newRow("session locked") << true << false;
-        QTest::newRow("screen saver running") << false << true;
+        QTest::addColumn<bool>("gnomeScreenSaver");
+        QTest::newRow("session locked") << true << false << false;
+        QTest::newRow("screen saver running") << false << true << false;
+        QTest::newRow("GNOME's screen saver running") << false << false << true;
     }
     void startsLocked()
     {
         QFETCH(bool, locked);
         QFETCH(bool, screenSaver);
+        QFETCH(bool, gnomeScreenSaver);
         StandInDesktop desktop;
         if (!desktop.startSessionServices())
             QSKIP("dbus-daemon is not installed");
         desktop.loginSession.setLocked(locked);
         desktop.screenSaver.active = screenSaver;
+        desktop.gnomeScreenSaver.active = gnomeScreenSaver;
         const auto watch = desktop.watchSession();
         QTRY_VERIFY(watch->isAway());
     }

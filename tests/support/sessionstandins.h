@@ -98,11 +98,31 @@ signals:
     void PrepareForSleep(bool start);
 };
 
-// Stands in for the desktop's screen saver on the session bus.
+// Stands in for the desktop's screen saver on the session bus: freedesktop.org's, and GNOME
+// Shell's, which has an interface of its own.
 class StandInScreenSaver : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public:
+    bool active = false;
+    void setActive(bool on)
+    {
+        active = on;
+        emit ActiveChanged(on);
+    }
+
+public slots:
+    bool GetActive() { return active; }
+
+signals:
+    void ActiveChanged(bool on);
+};
+
+class StandInGnomeScreenSaver : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.ScreenSaver")
 public:
     bool active = false;
     void setActive(bool on)

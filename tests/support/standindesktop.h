@@ -20,6 +20,7 @@ public:
     StandInLoginManager manager;
     StandInLoginSession loginSession{system.connect(QStringLiteral("logind"))};
     StandInScreenSaver screenSaver;
+    StandInGnomeScreenSaver gnomeScreenSaver;
     std::unique_ptr<NotificationStandIn> notifications;
     std::unique_ptr<PanelStandIn> panel;
 
@@ -34,13 +35,17 @@ public:
                              QDBusConnection::ExportAllProperties;
         QDBusConnection logind = system.connect(QStringLiteral("logind"));
         QDBusConnection screenSaverBus = session.connect(QStringLiteral("screensaver"));
+        QDBusConnection gnomeShell = session.connect(QStringLiteral("gnome-shell"));
         return logind.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager,
                                      exports) &&
                logind.registerObject(StandInLoginSession::path, &loginSession, exports) &&
                logind.registerService(QStringLiteral("org.freedesktop.login1")) &&
                screenSaverBus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"),
                                              &screenSaver, exports) &&
-               screenSaverBus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
+               screenSaverBus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")) &&
+               gnomeShell.registerObject(QStringLiteral("/org/gnome/ScreenSaver"),
+                                         &gnomeScreenSaver, exports) &&
+               gnomeShell.registerService(QStringLiteral("org.gnome.ScreenSaver"));
     }
 
     // A notification service that has seen no call yet.
@@ -85,13 +90,15 @@ public:
     }
 
     // The player goes away or comes back by `source`: "lock" (the session's lock), "sleep"
-    // (the machine's) or "screensaver".
+    // (the machine's), "screensaver" or "gnome screensaver".
     void setAway(const QString &source, bool on)
     {
         if (source == QStringLiteral("lock"))
             loginSession.setLocked(on);
         else if (source == QStringLiteral("sleep"))
             emit manager.PrepareForSleep(on);
+        else if (source == QStringLiteral("gnome screensaver"))
+            gnomeScreenSaver.setActive(on);
         else
             screenSaver.setActive(on);
     }
