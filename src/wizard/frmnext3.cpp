@@ -6,6 +6,7 @@
 #include "widgetkit/fonts.h"
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "wizard/wayon.h"
 #include "wizard/wizardlook.h"
 
 #include <QGroupBox>
@@ -15,6 +16,9 @@
 #include <QRadioButton>
 
 namespace {
+
+const QString male = QStringLiteral("Male");
+const QString female = QStringLiteral("Female");
 
 QLabel *caption(const QString &text)
 {
@@ -54,8 +58,8 @@ FrmNext3::FrmNext3(Program &program)
     txtName = place(new QLineEdit, QStringLiteral("txtName"), at(120, 840, 2200, 300), fraDetails);
     txtName->setAccessibleName(petsName);
 
-    place(caption(tr("Please Choose your Pets Gender.")), QStringLiteral("lblSex"),
-          at(120, 1560, 2565, 300), fraDetails);
+    const QString chooseGender = tr("Please Choose your Pets Gender.");
+    place(caption(chooseGender), QStringLiteral("lblSex"), at(120, 1560, 2565, 300), fraDetails);
     //: The pet's gender; the record keeps the English word whatever is shown.
     auto *optMale = place(new QRadioButton(tr("Male")), QStringLiteral("optMale"),
                           at(120, 1800, 850, 300), fraDetails);
@@ -91,6 +95,10 @@ FrmNext3::FrmNext3(Program &program)
     auto *cmdFinish = place(commandButton(finish, tr("Finish")), QStringLiteral("cmdFinish"),
                             at(5235, 4275, 1100, 420));
     connect(cmdFinish, &QPushButton::clicked, this, &FrmNext3::cmdFinish_Click);
+    // Until a gender is chosen FINISH says what the page asks for, in the page's own words; a
+    // gender chosen on an earlier visit stays stored, and FINISH keeps it.
+    m_finish = new WayOn(cmdFinish, chooseGender);
+    offerFinish();
 
     //: Button that leaves the adoption; little room.
     const QString exit = tr("EXIT");
@@ -103,12 +111,20 @@ FrmNext3::FrmNext3(Program &program)
 void FrmNext3::optMale_Click()
 {
     // The record's value, whatever the option's caption reads.
-    program().record().save(RecordKeys::sex, QStringLiteral("Male"));
+    program().record().save(RecordKeys::sex, male);
+    offerFinish();
 }
 
 void FrmNext3::optFemale_Click()
 {
-    program().record().save(RecordKeys::sex, QStringLiteral("Female"));
+    program().record().save(RecordKeys::sex, female);
+    offerFinish();
+}
+
+void FrmNext3::offerFinish()
+{
+    const QString sex = program().record().get(RecordKeys::sex);
+    m_finish->offer(sex == male || sex == female);
 }
 
 void FrmNext3::cmdBack_Click()
@@ -119,6 +135,8 @@ void FrmNext3::cmdBack_Click()
 
 void FrmNext3::cmdFinish_Click()
 {
+    if (!m_finish->isOpen())
+        return;
     PetRecord &record = program().record();
     record.save(RecordKeys::name, txtName->text());
     record.save(RecordKeys::ownerName, txtNamey->text());
