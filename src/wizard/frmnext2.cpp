@@ -89,6 +89,7 @@ FrmNext2::FrmNext2(Program &program)
     connect(group, &QButtonGroup::idClicked, this,
             [this](int number) { (this->*optionHandlers.at(number - 1))(); });
 
+    // The three buttons stand where the pet page has them, EXIT wholly inside the window.
     //: Button to the previous adoption page; little room.
     const QString back = tr("BACK");
     //: Tooltip of the BACK button.
@@ -100,7 +101,7 @@ FrmNext2::FrmNext2(Program &program)
     const QString forward = tr("FORWARD");
     //: Tooltip of the FORWARD button.
     auto *cmdForward = place(commandButton(forward, tr("Next Selection")),
-                             QStringLiteral("cmdForward"), at(5235, 4275, 1100, 420));
+                             QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
     connect(cmdForward, &QPushButton::clicked, this, &FrmNext2::cmdForward_Click);
     // Until a toy is chosen FORWARD says what the page asks for, in the page's own words; a
     // toy chosen on an earlier visit stays stored, and FORWARD keeps it.
@@ -111,7 +112,7 @@ FrmNext2::FrmNext2(Program &program)
     const QString exit = tr("EXIT");
     //: Tooltip of the EXIT button.
     auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
-                          at(6390, 4275, 1100, 420));
+                          at(6360, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext2::cmdExit_Click);
 }
 

@@ -82,6 +82,7 @@ FrmNext3::FrmNext3(Program &program)
         place(new QLineEdit, QStringLiteral("txtNamey"), at(4440, 1800, 2200, 300), fraDetails);
     txtNamey->setAccessibleName(ownerName);
 
+    // The three buttons stand where the pet page has them, EXIT wholly inside the window.
     //: Button to the previous adoption page; little room.
     const QString back = tr("BACK");
     //: Tooltip of the BACK button.
@@ -93,7 +94,7 @@ FrmNext3::FrmNext3(Program &program)
     const QString finish = tr("FINISH");
     //: Tooltip of the FINISH button.
     auto *cmdFinish = place(commandButton(finish, tr("Finish")), QStringLiteral("cmdFinish"),
-                            at(5235, 4275, 1100, 420));
+                            at(5205, 4275, 1100, 420));
     connect(cmdFinish, &QPushButton::clicked, this, &FrmNext3::cmdFinish_Click);
     // Until a gender is chosen FINISH says what the page asks for, in the page's own words; a
     // gender chosen on an earlier visit stays stored, and FINISH keeps it.
@@ -104,7 +105,7 @@ FrmNext3::FrmNext3(Program &program)
     const QString exit = tr("EXIT");
     //: Tooltip of the EXIT button.
     auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
-                          at(6390, 4275, 1100, 420));
+                          at(6360, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext3::cmdExit_Click);
 }
 
