@@ -70,6 +70,15 @@ consteval const Animal &of(std::string_view value)
     return Catalogue::of(animals, value);
 }
 
+// The pet shown for an "Animal" value: its own, or for a value the game does not know (none
+// was chosen, or a hand edit) the blue fish, the program's own picture, so that the pen is
+// never empty and the pet looks as its window's icon and the panel's item already show it.
+inline const Animal &shown(const QString &value)
+{
+    const Animal *animal = find(value);
+    return animal ? *animal : of("Mox3");
+}
+
 // What the player reads for a text of this table, in the player's language.
 inline QString translated(const char *text)
 {

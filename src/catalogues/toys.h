@@ -83,6 +83,14 @@ consteval const Toy &of(std::string_view value)
     return Catalogue::of(toys, value);
 }
 
+// The toy a pet plays with for a "Toy" value: its own, or for a value the game does not know
+// the eight ball, which the play button shows, so that playing always opens a game.
+inline const Toy &played(const QString &value)
+{
+    const Toy *toy = find(value);
+    return toy ? *toy : of("Eight");
+}
+
 // What the player reads for a text of this table, in the player's language.
 inline QString translated(const char *text)
 {

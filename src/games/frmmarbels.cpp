@@ -5,7 +5,8 @@ FrmMarbels::FrmMarbels(Program &program, Pet &pet)
     : GameWindow(program, pet)
 {
     //: Window title.
-    applyGameDesign(tr("The Marbels Game"), 2865, 3060);
+    // Six marbles of 480 make a row of 2880, a pixel wider than the design's 2865.
+    applyGameDesign(tr("The Marbels Game"), 2880, 3060);
 
     // Left to right; the choice is the digit of the name, not the place in the row.
     const std::array<Choice<FrmMarbels>, 6> marbles{{

@@ -364,14 +364,10 @@ void FrmMain::Form_Unload()
 
 void FrmMain::ShowPetPicture()
 {
-    const QString animal = program().record().get(RecordKeys::animal);
-    if (const Animals::Animal *pet = Animals::find(animal)) {
-        imgPet->setPixmap(Pictures::pixmap(pet->picture));
-        setWindowIcon(Pictures::icon(pet->picture));
-        imgPet->setAccessibleName(Animals::translated(pet->description));
-    } else {
-        Accessibility::markDecoration(imgPet);
-    }
+    const Animals::Animal &pet = Animals::shown(program().record().get(RecordKeys::animal));
+    imgPet->setPixmap(Pictures::pixmap(pet.picture));
+    setWindowIcon(Pictures::icon(pet.picture));
+    imgPet->setAccessibleName(Animals::translated(pet.description));
     program().yield();
 }
 
@@ -385,16 +381,14 @@ void FrmMain::careClick(Need need)
 
 void FrmMain::OpenToyGame()
 {
-    const Toys::Toy *toy = Toys::find(program().record().get(RecordKeys::toy));
-    if (!toy)
-        return;
+    const Toys::Toy &toy = Toys::played(program().record().get(RecordKeys::toy));
     // Hiding the pet window with nothing in its place would leave the player no window.
-    if (!program().windows().isRegistered(toy->gameWindow)) {
-        qWarning("The game window %s is not part of this program", toy->gameWindow.data());
+    if (!program().windows().isRegistered(toy.gameWindow)) {
+        qWarning("The game window %s is not part of this program", toy.gameWindow.data());
         return;
     }
     hide();
-    program().windows().show(toy->gameWindow);
+    program().windows().show(toy.gameWindow);
 }
 
 // A sleeping pet is dimmed, and its pen says so.

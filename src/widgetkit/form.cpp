@@ -3,12 +3,14 @@
 
 #include "widgetkit/focusmark.h"
 #include "widgetkit/fonts.h"
+#include "widgetkit/frametitlestyle.h"
 #include "widgetkit/pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
 #include <QHideEvent>
@@ -117,6 +119,12 @@ void Form::hideEvent(QHideEvent *event)
     if (!event->spontaneous())
         m_focusOnReturn = focusWidget();
     QWidget::hideEvent(event);
+}
+
+void Form::placed(QWidget *control)
+{
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        FrameTitleStyle::apply(frame);
 }
 
 void Form::orderTabsByReading()

@@ -72,6 +72,7 @@ protected:
         widget->setObjectName(name);
         widget->setGeometry(
             twipsRect(designTwips.x(), designTwips.y(), designTwips.width(), designTwips.height()));
+        placed(widget);
         return widget;
     }
 
@@ -80,6 +81,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // What every control of its kind needs once it stands in the window.
+    static void placed(QWidget *control);
     void openMenuBar();
     void orderTabsByReading();
     void makeTabStop(QRadioButton *option);

@@ -56,9 +56,10 @@ FrmInt::FrmInt(Program &program)
 
 void FrmInt::Form_Load()
 {
-    const QString toy = program().record().get(RecordKeys::toy);
+    // The game that playing opens, also for a pet without a toy the game knows.
+    const Toys::Toy &toy = Toys::played(program().record().get(RecordKeys::toy));
     for (qsizetype i = 0; i < m_pairs.size(); ++i) {
-        if (toy == Toys::toys[i].value) {
+        if (toy.value == Toys::toys[i].value) {
             m_pairs[i].text->setVisible(true);
             m_pairs[i].title->setVisible(true);
         }

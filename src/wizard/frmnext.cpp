@@ -11,7 +11,9 @@
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
 #include "wizard/eggtable.h"
+#include "wizard/optionbeside.h"
 #include "wizard/petoptions.h"
+#include "wizard/wayon.h"
 #include "wizard/wizardlook.h"
 
 #include <QButtonGroup>
@@ -88,9 +90,10 @@ FrmNext::FrmNext(Program &program)
 
     auto *group = new QButtonGroup(this);
     for (const PetOptions::Option &option : PetOptions::options) {
-        auto *opt = place(
-            new QRadioButton, QStringLiteral("opt%1").arg(option.number),
-            at(option.left, option.top, PetOptions::optionSize, PetOptions::optionSize), fraOne);
+        auto *opt = place(new QRadioButton, QStringLiteral("opt%1").arg(option.number),
+                          at(option.left, PetOptions::optionTop(option), PetOptions::optionSize,
+                             PetOptions::optionSize),
+                          fraOne);
         opt->setAccessibleName(PetOptions::description(option));
         WizardLook::paintActiveBorder(opt);
         group->addButton(opt, option.number);
@@ -103,6 +106,7 @@ FrmNext::FrmNext(Program &program)
         img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // The option beside it carries what the picture shows.
         Accessibility::markDecoration(img);
+        new OptionBeside(img, opt);
     }
     connect(group, &QButtonGroup::idClicked, this,
             [this](int number) { (this->*optionHandlers.at(number - 1))(); });
@@ -138,6 +142,8 @@ FrmNext::FrmNext(Program &program)
     auto *cmdForward = place(commandButton(forward, tr("Next Selections")),
                              QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
     connect(cmdForward, &QPushButton::clicked, this, &FrmNext::cmdForward_Click);
+    // Until a pet is chosen FORWARD says what the page asks for, in the page's own words.
+    m_forward = new WayOn(cmdForward, tr("Please Choose Your Pet"));
 
     //: Button that leaves the adoption; little room.
     const QString exit = tr("EXIT");
@@ -170,6 +176,13 @@ void FrmNext::Form_Load()
     // leaves the record with the whole starting set or none of it.
     record.saveAll(starting);
     m_eggCounter = record.counter(RecordKeys::eggCounter);
+    offerForward();
+}
+
+// A pet chosen on an earlier visit stays stored, and FORWARD keeps it.
+void FrmNext::offerForward()
+{
+    m_forward->offer(Animals::find(program().record().get(RecordKeys::animal)) != nullptr);
 }
 
 void FrmNext::optionClicked(int number)
@@ -178,10 +191,13 @@ void FrmNext::optionClicked(int number)
     const char *animal =
         option.animal ? option.animal : EggTable::animal(option.eggRow, m_eggCounter);
     program().record().save(RecordKeys::animal, QString::fromLatin1(animal));
+    offerForward();
 }
 
 void FrmNext::cmdForward_Click()
 {
+    if (!m_forward->isOpen())
+        return;
     m_eggCounter = addSaturating(m_eggCounter, 1);
     program().record().saveCounter(RecordKeys::eggCounter, m_eggCounter);
     program().windows().unload(this);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class WayOn;
+
 // The pet choice page: writes the starting record each time it opens, stores the pet of
 // the option clicked, and moves the egg counter on when the player goes FORWARD.
 class FrmNext : public Form
@@ -62,7 +64,9 @@ public:
 
 private:
     void optionClicked(int number);
+    void offerForward();
 
     // Working copy of "intCounter6" for this visit of the page.
     int16_t m_eggCounter = 1;
+    WayOn *m_forward;
 };

@@ -7,7 +7,9 @@
 #include "widgetkit/fonts.h"
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "wizard/optionbeside.h"
 #include "wizard/toyoptions.h"
+#include "wizard/wayon.h"
 #include "wizard/wizardlook.h"
 
 #include <QButtonGroup>
@@ -56,9 +58,10 @@ FrmNext2::FrmNext2(Program &program)
     for (const ToyOptions::Option &option : ToyOptions::options) {
         // Named by the label beside it, as a sighted player reads it, and described by what
         // its picture shows.
-        auto *opt = place(
-            new QRadioButton, QStringLiteral("opt%1").arg(option.number),
-            at(option.left, option.top, ToyOptions::optionSize, ToyOptions::optionSize), fraToys);
+        auto *opt = place(new QRadioButton, QStringLiteral("opt%1").arg(option.number),
+                          at(option.left, ToyOptions::optionTop(option), ToyOptions::optionSize,
+                             ToyOptions::optionSize),
+                          fraToys);
         const QString label = ToyOptions::translated(option.label);
         opt->setAccessibleName(label);
         opt->setAccessibleDescription(Toys::translated(option.toy->description));
@@ -72,6 +75,7 @@ FrmNext2::FrmNext2(Program &program)
         lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lbl->setWordWrap(true);
         WizardLook::paintControlColour(lbl);
+        new OptionBeside(lbl, opt);
 
         auto *img = place(new QLabel, QStringLiteral("img%1").arg(option.number),
                           at(option.pictureLeft, option.pictureTop, ToyOptions::pictureSize,
@@ -80,10 +84,12 @@ FrmNext2::FrmNext2(Program &program)
         img->setPixmap(Pictures::pixmap(option.toy->picture));
         img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Accessibility::markDecoration(img);
+        new OptionBeside(img, opt);
     }
     connect(group, &QButtonGroup::idClicked, this,
             [this](int number) { (this->*optionHandlers.at(number - 1))(); });
 
+    // The three buttons stand where the pet page has them, EXIT wholly inside the window.
     //: Button to the previous adoption page; little room.
     const QString back = tr("BACK");
     //: Tooltip of the BACK button.
@@ -95,20 +101,30 @@ FrmNext2::FrmNext2(Program &program)
     const QString forward = tr("FORWARD");
     //: Tooltip of the FORWARD button.
     auto *cmdForward = place(commandButton(forward, tr("Next Selection")),
-                             QStringLiteral("cmdForward"), at(5235, 4275, 1100, 420));
+                             QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
     connect(cmdForward, &QPushButton::clicked, this, &FrmNext2::cmdForward_Click);
+    // Until a toy is chosen FORWARD says what the page asks for, in the page's own words; a
+    // toy chosen on an earlier visit stays stored, and FORWARD keeps it.
+    m_forward = new WayOn(cmdForward, tr("Pick your pets toy!"));
+    offerForward();
 
     //: Button that leaves the adoption; little room.
     const QString exit = tr("EXIT");
     //: Tooltip of the EXIT button.
     auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
-                          at(6390, 4275, 1100, 420));
+                          at(6360, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext2::cmdExit_Click);
 }
 
 void FrmNext2::optionClicked(int number)
 {
     program().record().save(RecordKeys::toy, ToyOptions::options.at(number - 1).toy->value);
+    offerForward();
+}
+
+void FrmNext2::offerForward()
+{
+    m_forward->offer(Toys::find(program().record().get(RecordKeys::toy)) != nullptr);
 }
 
 void FrmNext2::cmdBack_Click()
@@ -119,6 +135,8 @@ void FrmNext2::cmdBack_Click()
 
 void FrmNext2::cmdForward_Click()
 {
+    if (!m_forward->isOpen())
+        return;
     program().windows().unload(this);
     program().windows().show(WindowNames::frmNext3);
 }

@@ -3,6 +3,8 @@
 
 #include "widgetkit/form.h"
 
+class WayOn;
+
 // The toy choice page: stores the toy of the option clicked.
 class FrmNext2 : public Form
 {
@@ -24,4 +26,7 @@ public:
 
 private:
     void optionClicked(int number);
+    void offerForward();
+
+    WayOn *m_forward;
 };

@@ -6,6 +6,7 @@
 #include "widgetkit/fonts.h"
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "wizard/wayon.h"
 #include "wizard/wizardlook.h"
 
 #include <QGroupBox>
@@ -15,6 +16,9 @@
 #include <QRadioButton>
 
 namespace {
+
+const QString male = QStringLiteral("Male");
+const QString female = QStringLiteral("Female");
 
 QLabel *caption(const QString &text)
 {
@@ -54,9 +58,9 @@ FrmNext3::FrmNext3(Program &program)
     txtName = place(new QLineEdit, QStringLiteral("txtName"), at(120, 840, 2200, 300), fraDetails);
     txtName->setAccessibleName(petsName);
 
-    place(caption(tr("Please Choose your Pets Gender.")), QStringLiteral("lblSex"),
-          at(120, 1560, 2565, 300), fraDetails);
-    // Wider than the design's 850 twips: "Male" and "Female" fit those, the words for a pet's
+    const QString chooseGender = tr("Please Choose your Pets Gender.");
+    place(caption(chooseGender), QStringLiteral("lblSex"), at(120, 1560, 2565, 300), fraDetails);
+    // 1200 twips, not 850: "Male" and "Female" fit 850, the words for a pet's
     // sex in the other languages (Männchen, Femelle, Hembra) do not. Nothing stands beside them.
     //: The pet's gender; the record keeps the English word whatever is shown.
     auto *optMale = place(new QRadioButton(tr("Male")), QStringLiteral("optMale"),
@@ -80,6 +84,7 @@ FrmNext3::FrmNext3(Program &program)
         place(new QLineEdit, QStringLiteral("txtNamey"), at(4440, 1800, 2200, 300), fraDetails);
     txtNamey->setAccessibleName(ownerName);
 
+    // The three buttons stand where the pet page has them, EXIT wholly inside the window.
     //: Button to the previous adoption page; little room.
     const QString back = tr("BACK");
     //: Tooltip of the BACK button.
@@ -91,26 +96,38 @@ FrmNext3::FrmNext3(Program &program)
     const QString finish = tr("FINISH");
     //: Tooltip of the FINISH button.
     auto *cmdFinish = place(commandButton(finish, tr("Finish")), QStringLiteral("cmdFinish"),
-                            at(5235, 4275, 1100, 420));
+                            at(5205, 4275, 1100, 420));
     connect(cmdFinish, &QPushButton::clicked, this, &FrmNext3::cmdFinish_Click);
+    // Until a gender is chosen FINISH says what the page asks for, in the page's own words; a
+    // gender chosen on an earlier visit stays stored, and FINISH keeps it.
+    m_finish = new WayOn(cmdFinish, chooseGender);
+    offerFinish();
 
     //: Button that leaves the adoption; little room.
     const QString exit = tr("EXIT");
     //: Tooltip of the EXIT button.
     auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
-                          at(6390, 4275, 1100, 420));
+                          at(6360, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &FrmNext3::cmdExit_Click);
 }
 
 void FrmNext3::optMale_Click()
 {
     // The record's value, whatever the option's caption reads.
-    program().record().save(RecordKeys::sex, QStringLiteral("Male"));
+    program().record().save(RecordKeys::sex, male);
+    offerFinish();
 }
 
 void FrmNext3::optFemale_Click()
 {
-    program().record().save(RecordKeys::sex, QStringLiteral("Female"));
+    program().record().save(RecordKeys::sex, female);
+    offerFinish();
+}
+
+void FrmNext3::offerFinish()
+{
+    const QString sex = program().record().get(RecordKeys::sex);
+    m_finish->offer(sex == male || sex == female);
 }
 
 void FrmNext3::cmdBack_Click()
@@ -121,6 +138,8 @@ void FrmNext3::cmdBack_Click()
 
 void FrmNext3::cmdFinish_Click()
 {
+    if (!m_finish->isOpen())
+        return;
     PetRecord &record = program().record();
     record.save(RecordKeys::name, txtName->text());
     record.save(RecordKeys::ownerName, txtNamey->text());

@@ -4,6 +4,7 @@
 #include "widgetkit/form.h"
 
 class QLineEdit;
+class WayOn;
 
 // The pet details page: stores the gender as it is clicked and the three names at FINISH.
 class FrmNext3 : public Form
@@ -19,7 +20,10 @@ public:
     void cmdExit_Click();
 
 private:
+    void offerFinish();
+
     QLineEdit *txtName;
     QLineEdit *txtNamey;
     QLineEdit *txtCountry;
+    WayOn *m_finish;
 };

@@ -30,7 +30,7 @@ private slots:
             << "EightBall Game" << QSize(4785, 6165) << QPoint(0, 5640) << QPoint(3720, 5640);
         QTest::newRow("marbles") << "Marb"
                                  << "frmMarbels"
-                                 << "The Marbels Game" << QSize(2865, 3060) << QPoint(0, 2520)
+                                 << "The Marbels Game" << QSize(2880, 3060) << QPoint(0, 2520)
                                  << QPoint(1800, 2520);
         QTest::newRow("plane") << "Plane"
                                << "frmPlane"

@@ -389,7 +389,7 @@ private slots:
     }
 
     // Each group of options is one stop of Tab, where it stands in the page's reading; the
-    // stop is the chosen option.
+    // stop is the chosen option. FORWARD, unavailable until a choice is made, is passed by.
     void optionGroupOneStop_data()
     {
         QTest::addColumn<QString>("window");
@@ -403,11 +403,13 @@ private slots:
             << "optFemale"
             << QStringList{"txtName", "optFemale", "txtNamey", "txtCountry", "cmdBack"};
         QTest::newRow("pets") << "frmNext"
-                              << "" << QStringList{"opt1", "cmdForward", "cmdExit"};
+                              << "" << QStringList{"opt1", "cmdExit"};
         QTest::newRow("pets, worm") << "frmNext"
                                     << "opt36" << QStringList{"opt36", "cmdForward", "cmdExit"};
         QTest::newRow("toys") << "frmNext2"
-                              << "" << QStringList{"opt1", "cmdBack", "cmdForward"};
+                              << "" << QStringList{"opt1", "cmdBack", "cmdExit"};
+        QTest::newRow("toys, dice") << "frmNext2"
+                                    << "opt4" << QStringList{"opt4", "cmdBack", "cmdForward"};
     }
     void optionGroupOneStop()
     {

@@ -62,8 +62,6 @@ private slots:
         QTest::newRow("play refuses nothing")
             << "cmdPlay" << QString() << "I dont want to play right now!" << QString() << QString()
             << 5;
-        QTest::newRow("play with no toy")
-            << "cmdPlay" << playText << QString() << QString() << playText << 5;
     }
     void answersAndRefusals()
     {
@@ -132,7 +130,8 @@ private slots:
     }
 
     // Playing opens the game window of the pet's toy, exactly matched, in place of the pet
-    // window; a toy with no window opens nothing and says nothing, and the pet window stays.
+    // window; a pet without a toy the game knows plays with the eight ball of the play button;
+    // a toy with no window opens nothing and says nothing, and the pet window stays.
     void playDispatch_data()
     {
         QTest::addColumn<QString>("toy");
@@ -144,8 +143,9 @@ private slots:
         QTest::newRow("Cube") << "Cube" << true << "frmBlocks";
         QTest::newRow("Marb") << "Marb" << true << "frmMarbels";
         QTest::newRow("Bomb") << "Bomb" << true << "frmBomb";
-        QTest::newRow("cube") << "cube" << true << QString();
-        QTest::newRow("no toy") << QString() << true << QString();
+        QTest::newRow("cube") << "cube" << true << "frmEightball";
+        QTest::newRow("no toy") << QString() << true << "frmEightball";
+        QTest::newRow("no toy without its window") << QString() << false << QString();
         QTest::newRow("Dice without its window") << "Dice" << false << QString();
     }
     void playDispatch()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "filecontents.h"
 #include "testprogram.h"
 
 #include "clockwork/timer.h"
@@ -76,12 +77,13 @@ private slots:
     }
 
     // The record's "Animal" picks the pet picture and the window icon, matched exactly;
-    // anything else leaves no picture and the blue fish.
+    // anything else, nothing included, shows the blue fish of the program's own icon, so
+    // that the pen is never empty, and leaves the record as it is.
     void petPicture_data()
     {
-        QTest::addColumn<QString>("animal");
-        QTest::addColumn<bool>("known");
+        QTest::addColumn<QStringList>("record");
         QTest::addColumn<Picture>("picture");
+        QTest::addColumn<QString>("description");
         const QList<std::pair<const char *, Picture>> pets{
             {"Crab", Picture::Crab},   {"Lob", Picture::Lob},       {"Cute", Picture::Cute},
             {"SFish", Picture::SFish}, {"Squid", Picture::Squid},   {"Cat", Picture::Cat},
@@ -94,28 +96,37 @@ private slots:
             {"Bug", Picture::Bug},     {"Alien", Picture::Alien},   {"Blue", Picture::Blue},
             {"Sq", Picture::Sq},       {"Omeba", Picture::Omeba},   {"Worm", Picture::Worm},
         };
-        for (const auto &[animal, picture] : pets)
-            QTest::newRow(animal) << QString::fromLatin1(animal) << true << picture;
-        QTest::newRow("worm") << QStringLiteral("worm") << false << Picture::Mox3;
-        QTest::newRow("empty") << QString() << false << Picture::Mox3;
-        QTest::newRow("egg") << QStringLiteral("Egg") << false << Picture::Mox3;
+        for (const auto &[animal, picture] : pets) {
+            QTest::newRow(animal) << QStringList{QStringLiteral("Animal=") + QLatin1String(animal)}
+                                  << picture << QString();
+        }
+        const QString fish = QStringLiteral("blue fish");
+        QTest::newRow("worm") << QStringList{QStringLiteral("Animal=worm")} << Picture::Mox3
+                              << fish;
+        QTest::newRow("empty") << QStringList{QStringLiteral("Animal=")} << Picture::Mox3 << fish;
+        QTest::newRow("missing") << QStringList{QStringLiteral("Name=Rex")} << Picture::Mox3
+                                 << fish;
+        QTest::newRow("egg") << QStringList{QStringLiteral("Animal=Egg")} << Picture::Mox3 << fish;
+        QTest::newRow("trailing blank")
+            << QStringList{QStringLiteral("Animal=Cat ")} << Picture::Mox3 << fish;
     }
     void petPicture()
     {
-        QFETCH(QString, animal);
-        QFETCH(bool, known);
+        QFETCH(QStringList, record);
         QFETCH(Picture, picture);
-        TestProgram t({QStringLiteral("Animal=") + animal});
+        QFETCH(QString, description);
+        TestProgram t(record);
+        const QByteArray stored = fileContents(t.settingsFile());
         auto *window = static_cast<FrmMain *>(t.windows().load(QStringLiteral("frmMain")));
-        const QPixmap shown = window->findChild<QLabel *>(QStringLiteral("imgPet"))->pixmap();
-        if (known) {
-            QVERIFY(!shown.isNull());
-            QCOMPARE(shown.cacheKey(), Pictures::pixmap(picture).cacheKey());
-            QCOMPARE(iconImage(window->windowIcon()), iconImage(Pictures::icon(picture)));
-        } else {
-            QVERIFY(shown.isNull());
+        const QLabel *imgPet = window->findChild<QLabel *>(QStringLiteral("imgPet"));
+        QVERIFY(!imgPet->pixmap().isNull());
+        QCOMPARE(imgPet->pixmap().cacheKey(), Pictures::pixmap(picture).cacheKey());
+        QCOMPARE(iconImage(window->windowIcon()), iconImage(Pictures::icon(picture)));
+        QVERIFY(!imgPet->accessibleName().isEmpty());
+        if (!description.isEmpty()) {
+            QCOMPARE(imgPet->accessibleName(), description);
             QCOMPARE(iconImage(window->windowIcon()), iconImage(Pictures::programIcon()));
-            QVERIFY(iconImage(Pictures::programIcon()) != iconImage(Pictures::icon(Picture::Worm)));
+            QCOMPARE(fileContents(t.settingsFile()), stored);
         }
     }
 

@@ -58,7 +58,11 @@ public:
     }
     void click(QLatin1StringView window, const char *button)
     {
-        if (auto *found = control<QAbstractButton>(window, button))
+        auto *found = control<QAbstractButton>(window, button);
+        if (found && !found->isEnabled())
+            faults
+                << QStringLiteral("%1 in %2 is unavailable").arg(QLatin1StringView(button), window);
+        else if (found)
             found->click();
     }
     // A game's choice, a label that takes the mouse.
@@ -170,6 +174,7 @@ QList<Scene> allScenes()
          [](Steps &s) {
              s.start();
              s.t.clock().advance(10);
+             s.click(WindowNames::frmNext, "opt2");
              s.click(WindowNames::frmNext, "cmdForward");
          },
          {WindowNames::frmNext2}},
@@ -178,7 +183,9 @@ QList<Scene> allScenes()
          [](Steps &s) {
              s.start();
              s.t.clock().advance(10);
+             s.click(WindowNames::frmNext, "opt2");
              s.click(WindowNames::frmNext, "cmdForward");
+             s.click(WindowNames::frmNext2, "opt4");
              s.click(WindowNames::frmNext2, "cmdForward");
          },
          {WindowNames::frmNext3}},

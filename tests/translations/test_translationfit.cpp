@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In every language the game ships, every text it shows fits the control the design gives it,
-// and every message box fits the smallest screen the game is made for.
+// every control is drawn whole, and every message box fits the smallest screen the game is
+// made for.
 #include "tour.h"
 
 #include "widgetkit/form.h"
@@ -201,6 +202,113 @@ Fits fitsOf(Tour::Visit &visit)
     return fits;
 }
 
+// The capitals with a mark above that rise highest in a font, as far as it has them, and the
+// circumflex of "Âge": few enough to stand in the narrowest frame's title.
+QString tallestAccentedCapitals(const QFontMetrics &metrics)
+{
+    QList<std::pair<int, QChar>> capitals;
+    for (char16_t letter = 0xC0; letter <= 0x17E; ++letter) {
+        const QChar character(letter);
+        if (character.isUpper() && character.decompositionTag() == QChar::Canonical &&
+            metrics.inFontUcs4(letter))
+            capitals.append({metrics.tightBoundingRect(QString(character)).top(), character});
+    }
+    std::stable_sort(capitals.begin(), capitals.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QString tallest;
+    if (metrics.inFontUcs4(u'Â'))
+        tallest.append(QChar(u'Â'));
+    for (qsizetype i = 0; i < capitals.size() && tallest.size() < 5; ++i) {
+        if (!tallest.contains(capitals[i].second))
+            tallest.append(capitals[i].second);
+    }
+    return tallest;
+}
+
+// The rows of an image, from the top, that differ from another of the same size.
+int firstDifferentRow(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return y;
+        }
+    }
+    return -1;
+}
+
+// What is drawn, at this scale, of a frame's title made of accented capitals: they lie wholly
+// within the frame with at least a pixel clear above the marks, or the frame cuts them off
+// or they touch the edge of the window above ("Âge" in French). Blanks of the same length
+// give the frame without the title's ink.
+std::optional<QString> titleFault(QGroupBox *box)
+{
+    const QString title = box->title();
+    const QString capitals = tallestAccentedCapitals(box->fontMetrics());
+    if (capitals.isEmpty())
+        return std::nullopt;
+    const auto grabbed = [box](const QString &text) {
+        box->setTitle(text);
+        return box->grab().toImage();
+    };
+    const QImage inked = grabbed(capitals);
+    const QImage blank = grabbed(QString(capitals.size(), QLatin1Char(' ')));
+    box->setTitle(title);
+    const int top = firstDifferentRow(inked, blank);
+    const qreal scale = inked.devicePixelRatio();
+    if (top >= 0 && top >= scale)
+        return std::nullopt;
+    return QStringLiteral("the marks of \"%1\" in %2 %3 pt start %4 px below its top")
+        .arg(capitals, box->font().family())
+        .arg(box->font().pointSizeF())
+        .arg(top);
+}
+
+// Drawn cut off, and not mended yet: the splash's title picture reaches past the window's
+// right and bottom edges, the right pawn past the pet window's information frame, whose
+// title, and the play pen's, a style sheet sets against the frame's top edge.
+const QStringList knownCut{
+    QStringLiteral("frmSplash/imgTitle"),
+    QStringLiteral("frmMain/imgNeed2"),
+    QStringLiteral("frmMain/fraNeed"),
+    QStringLiteral("frmMain/fraPlayPen"),
+};
+
+// Each control lies within the one that holds it, where it is drawn whole.
+QStringList drawingFaults(Tour::Visit &visit)
+{
+    QStringList faults;
+    for (QWidget *window : visit.windows()) {
+        if (!qobject_cast<Form *>(window))
+            continue;
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (control->isWindow() || !control->isVisibleTo(window) ||
+                control->objectName().isEmpty() ||
+                control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QString where = nameOf(window) + QLatin1Char('/') + nameOf(control);
+            const QWidget *holder = control->parentWidget();
+            if (const QRect in = control->geometry();
+                holder && !holder->rect().contains(in) && !knownCut.contains(where)) {
+                faults << QStringLiteral("%1 at %2, %3 (%4 x %5) reaches out of %6 x %7")
+                              .arg(where)
+                              .arg(in.x())
+                              .arg(in.y())
+                              .arg(in.width())
+                              .arg(in.height())
+                              .arg(holder->width())
+                              .arg(holder->height());
+            }
+            if (auto *box = qobject_cast<QGroupBox *>(control);
+                box && !box->title().isEmpty() && !knownCut.contains(where)) {
+                if (const std::optional<QString> fault = titleFault(box))
+                    faults << where + QStringLiteral(": ") + *fault;
+            }
+        }
+    }
+    return faults;
+}
+
 bool fits(const QSize &needed, const QSize &room)
 {
     return needed.width() <= room.width() && needed.height() <= room.height();
@@ -265,9 +373,16 @@ private slots:
         }
         for (const QString &fault : std::as_const(faults))
             qWarning("%s", qPrintable(fault));
+        // What is drawn is drawn whole: no control reaches out of its window or frame, and a
+        // frame's title keeps room for the marks of accented capitals.
+        const QStringList cut = drawingFaults(visit);
+        for (const QString &fault : cut)
+            qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("Texts that need more room than they "
                                                              "have: %1, each named above")
                                                   .arg(faults.size())));
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(QStringLiteral("Drawn cut off: %1, each named above").arg(cut.size())));
     }
 
 private:

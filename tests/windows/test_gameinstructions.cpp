@@ -84,7 +84,8 @@ private slots:
         QVERIFY(form->findChild<QPushButton *>(QStringLiteral("cmdExit"))->isVisible());
     }
 
-    // A toy that is none of the six, letter case included, leaves only EXIT.
+    // A toy that is none of the six, letter case included, is played with the eight ball, so
+    // the window explains that game, and only it.
     void unknownToy_data()
     {
         QTest::addColumn<QStringList>("record");
@@ -100,7 +101,10 @@ private slots:
         QFETCH(QStringList, record);
         TestProgram t(record);
         auto *form = t.windows().show(QStringLiteral("frmInt"));
-        QCOMPARE(visibleLabels(form), QStringList());
+        QCOMPARE(visibleLabels(form),
+                 QStringList({QStringLiteral("lblEightball"), QStringLiteral("lblEightball1")}));
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("lblEightball1"))->text(),
+                 QStringLiteral("The Eightball Game"));
         QVERIFY(form->findChild<QPushButton *>(QStringLiteral("cmdExit"))->isVisible());
     }
 

@@ -2,17 +2,23 @@
 #include "testprogram.h"
 
 #include "widgetkit/form.h"
+#include "widgetkit/translations.h"
 #include "wizard/frmnext.h"
 #include "wizard/frmnext2.h"
 #include "wizard/frmnext3.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -210,7 +216,7 @@ private slots:
         QCOMPARE(get(t, "Animal"), QStringLiteral("Mox4"));
     }
 
-    // FORWARD adds 1 to the egg counter, stopping at the top of the range, and needs no choice.
+    // FORWARD adds 1 to the egg counter, stopping at the top of the range.
     void forwardCountsEggs_data()
     {
         QTest::addColumn<QString>("before");
@@ -227,10 +233,10 @@ private slots:
         QFETCH(QString, after);
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=") + before});
         t.windows().show(QStringLiteral("frmNext"));
-        clickOn(t, "frmNext", {QStringLiteral("cmdForward")});
+        clickOn(t, "frmNext", {QStringLiteral("opt1"), QStringLiteral("cmdForward")});
         t.settle();
         QCOMPARE(get(t, "intCounter6"), after);
-        QCOMPARE(get(t, "Animal"), QString());
+        QCOMPARE(get(t, "Animal"), QStringLiteral("Crab"));
         QVERIFY(!t.windows().find(QStringLiteral("frmNext")));
         Form *toys = t.windows().find(QStringLiteral("frmNext2"));
         QVERIFY(toys && toys->isVisible());
@@ -302,7 +308,7 @@ private slots:
     {
         TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1")});
         t.windows().show(QStringLiteral("frmNext"));
-        clickOn(t, "frmNext", {QStringLiteral("cmdForward")});
+        clickOn(t, "frmNext", {QStringLiteral("opt9"), QStringLiteral("cmdForward")});
         clickOn(t, "frmNext2", {QStringLiteral("opt4"), QStringLiteral("cmdForward")});
         clickOn(t, "frmNext3", {QStringLiteral("optFemale"), QStringLiteral("optMale")});
         QCOMPARE(get(t, "Sex"), QStringLiteral("Male"));
@@ -316,9 +322,257 @@ private slots:
         QVERIFY(!details->findChild<QRadioButton *>(QStringLiteral("optMale"))->isChecked());
         QVERIFY(!details->findChild<QRadioButton *>(QStringLiteral("optFemale"))->isChecked());
         clickOn(t, "frmNext3", {QStringLiteral("cmdFinish")});
+        QCOMPARE(get(t, "Animal"), QStringLiteral("Dog"));
         QCOMPARE(get(t, "Toy"), QStringLiteral("Dice"));
         QCOMPARE(get(t, "Sex"), QStringLiteral("Male"));
         QCOMPARE(get(t, "intCounter6"), QStringLiteral("3"));
+    }
+
+    // FORWARD and FINISH stay unavailable while their page's choice is missing from the
+    // record, and say why in the page's own words to the pointer and to screen readers; no
+    // way of pressing them leaves the page or writes anything. The choice opens the way,
+    // with the button's own tooltip back.
+    void wayOnWaitsForChoice_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("record");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("next");
+        const QStringList fresh{QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1")};
+        const QStringList pet = fresh + QStringList{QStringLiteral("Animal=Lob")};
+        const QStringList toy = pet + QStringList{QStringLiteral("Toy=Dice")};
+        const QString choosePet = QStringLiteral("Please Choose Your Pet");
+        const QString chooseToy = QStringLiteral("Pick your pets toy!");
+        const QString chooseSex = QStringLiteral("Please Choose your Pets Gender.");
+        QTest::newRow("no animal")
+            << "frmNext" << fresh << "cmdForward" << choosePet << "Next Selections"
+            << "opt5"
+            << "frmNext2";
+        QTest::newRow("unknown animal")
+            << "frmNext" << fresh + QStringList{QStringLiteral("Animal=worm")} << "cmdForward"
+            << choosePet << "Next Selections"
+            << "opt32"
+            << "frmNext2";
+        QTest::newRow("no toy") << "frmNext2" << pet << "cmdForward" << chooseToy
+                                << "Next Selection"
+                                << "opt6"
+                                << "frmNext3";
+        QTest::newRow("unknown toy") << "frmNext2" << pet + QStringList{QStringLiteral("Toy=dice")}
+                                     << "cmdForward" << chooseToy << "Next Selection"
+                                     << "opt1"
+                                     << "frmNext3";
+        QTest::newRow("no sex") << "frmNext3" << toy << "cmdFinish" << chooseSex << "Finish"
+                                << "optFemale"
+                                << "frmMain";
+        QTest::newRow("unknown sex") << "frmNext3" << toy + QStringList{QStringLiteral("Sex=male")}
+                                     << "cmdFinish" << chooseSex << "Finish"
+                                     << "optMale"
+                                     << "frmMain";
+    }
+    void wayOnWaitsForChoice()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, record);
+        QFETCH(QString, button);
+        QFETCH(QString, why);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, option);
+        QFETCH(QString, next);
+        TestProgram t(record);
+        Form *form = t.windows().show(page);
+        QVERIFY(form);
+        auto *way = form->findChild<QPushButton *>(button);
+        QVERIFY(way);
+        QVERIFY(!way->isEnabled());
+        QCOMPARE(way->toolTip(), why);
+        QCOMPARE(way->accessibleDescription(), why);
+
+        const QByteArray before = fileContents(t.settingsFile());
+        QTest::mouseClick(way, Qt::LeftButton);
+        if (auto *pets = qobject_cast<FrmNext *>(form))
+            pets->cmdForward_Click();
+        else if (auto *toys = qobject_cast<FrmNext2 *>(form))
+            toys->cmdForward_Click();
+        else if (auto *details = qobject_cast<FrmNext3 *>(form))
+            details->cmdFinish_Click();
+        t.settle();
+        QCOMPARE(t.windows().loadedNames(), QStringList{page});
+        QCOMPARE(fileContents(t.settingsFile()), before);
+
+        click(form, option);
+        QVERIFY(way->isEnabled());
+        QCOMPARE(way->toolTip(), toolTip);
+        QCOMPARE(way->accessibleDescription(), QString());
+        QTest::mouseClick(way, Qt::LeftButton);
+        t.settle();
+        QVERIFY(!t.windows().find(page));
+        Form *after = t.windows().find(next);
+        QVERIFY(after && after->isVisible());
+    }
+
+    // A choice stored on an earlier visit is still the page's choice: the way on is open
+    // although the page, as always, opens with no option shown chosen, and the choice stays.
+    void wayOnKeepsEarlierChoice_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("animal") << "frmNext"
+                                << "Animal=Worm"
+                                << "cmdForward"
+                                << "frmNext2";
+        QTest::newRow("toy") << "frmNext2"
+                             << "Toy=Bomb"
+                             << "cmdForward"
+                             << "frmNext3";
+        QTest::newRow("sex") << "frmNext3"
+                             << "Sex=Male"
+                             << "cmdFinish"
+                             << "frmMain";
+    }
+    void wayOnKeepsEarlierChoice()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, line);
+        QFETCH(QString, button);
+        QFETCH(QString, next);
+        TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1"), line});
+        Form *form = t.windows().show(page);
+        for (const QRadioButton *option : form->findChildren<QRadioButton *>())
+            QVERIFY(!option->isChecked());
+        auto *way = form->findChild<QPushButton *>(button);
+        QVERIFY(way->isEnabled());
+        QVERIFY(way->accessibleDescription().isEmpty());
+        QTest::mouseClick(way, Qt::LeftButton);
+        t.settle();
+        QVERIFY(t.windows().find(next));
+        QCOMPARE(t.record().get(line.section(QLatin1Char('='), 0, 0)),
+                 line.section(QLatin1Char('='), 1));
+    }
+
+    // A click on an option's picture, or on a toy's text, chooses the option as a click on
+    // the option itself does: stored, shown chosen, focused, and the way on open.
+    void besideChooses_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const QList<std::pair<int, const char *>> pets{
+            {1, "Crab"},  {2, "Lob"},    {4, "Cute"},  {5, "SFish"}, {6, "Squid"},   {7, "Cat"},
+            {8, "Cat2"},  {9, "Dog"},    {10, "Dog2"}, {11, "Dog3"}, {13, "Mox1"},   {15, "Mox3"},
+            {16, "Mox4"}, {17, "Mox5"},  {18, "Mox6"}, {20, "Frog"}, {21, "Turt"},   {22, "Frog2"},
+            {23, "Liz"},  {24, "Snake"}, {25, "But"},  {26, "Ear"},  {27, "Spider"}, {28, "Lady"},
+            {29, "Bug"},  {31, "Alien"}, {33, "Blue"}, {34, "Sq"},   {35, "Omeba"},  {36, "Worm"},
+        };
+        for (const auto &[number, animal] : pets) {
+            QTest::addRow("img%d", number)
+                << "frmNext" << QStringLiteral("img%1").arg(number)
+                << QStringLiteral("opt%1").arg(number) << "Animal" << QString::fromLatin1(animal);
+        }
+        // The eggs hatch their first column: the egg counter starts at 1.
+        const QList<std::pair<int, const char *>> eggs{{3, "Lob"},   {12, "Dog3"}, {14, "Mox3"},
+                                                       {19, "Frog"}, {30, "But"},  {32, "Alien"}};
+        for (qsizetype i = 0; i < eggs.size(); ++i) {
+            const auto &[number, animal] = eggs[i];
+            QTest::addRow("imgEgg%d", int(i) + 1)
+                << "frmNext" << QStringLiteral("imgEgg%1").arg(i + 1)
+                << QStringLiteral("opt%1").arg(number) << "Animal" << QString::fromLatin1(animal);
+        }
+        const QStringList toys{"Eight", "Plane", "Cube", "Dice", "Marb", "Bomb"};
+        for (int number = 1; number <= 6; ++number) {
+            for (const char *beside : {"img", "lbl"}) {
+                QTest::addRow("toy %s%d", beside, number)
+                    << "frmNext2" << QStringLiteral("%1%2").arg(QLatin1String(beside)).arg(number)
+                    << QStringLiteral("opt%1").arg(number) << "Toy" << toys.at(number - 1);
+            }
+        }
+    }
+    void besideChooses()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, beside);
+        QFETCH(QString, option);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1")});
+        Form *form = t.windows().show(page);
+        auto *target = form->findChild<QLabel *>(beside);
+        QVERIFY(target);
+        auto *radio = form->findChild<QRadioButton *>(option);
+        // A press that ends away from the picture chooses nothing, as on a button.
+        QTest::mousePress(target, Qt::LeftButton);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-5, -5));
+        QVERIFY(!radio->isChecked());
+        QCOMPARE(t.record().get(key), QString());
+
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(t.record().get(key), value);
+        QVERIFY(radio->isChecked());
+        QCOMPARE(form->focusWidget(), radio);
+        QVERIFY(form->findChild<QPushButton *>(QStringLiteral("cmdForward"))->isEnabled());
+    }
+
+    // Each option stands level with the picture it chooses: the middle of its circle within
+    // a pixel of the middle of the picture, in every language and at the scale of the run
+    // (the suite runs again at twice the size).
+    void optionsLevelWithPictures_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("picture");
+        const QStringList languages = QStringList{QString()} + Translations::shipped();
+        for (const QString &language : languages) {
+            const QByteArray name = language.isEmpty() ? "en" : language.toLatin1();
+            const QStringList eggs{"3", "12", "14", "19", "30", "32"};
+            for (int number = 1; number <= 36; ++number) {
+                const qsizetype egg = eggs.indexOf(QString::number(number));
+                QTest::addRow("%s opt%d", name.constData(), number)
+                    << language << "frmNext" << QStringLiteral("opt%1").arg(number)
+                    << (egg < 0 ? QStringLiteral("img%1").arg(number)
+                                : QStringLiteral("imgEgg%1").arg(egg + 1));
+            }
+            for (int number = 1; number <= 6; ++number) {
+                QTest::addRow("%s toy opt%d", name.constData(), number)
+                    << language << "frmNext2" << QStringLiteral("opt%1").arg(number)
+                    << QStringLiteral("img%1").arg(number);
+            }
+        }
+    }
+    void optionsLevelWithPictures()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        QFETCH(QString, option);
+        QFETCH(QString, picture);
+        std::optional<Translations> translations;
+        if (!language.isEmpty())
+            translations.emplace(QStringList{language});
+        TestProgram t({QStringLiteral("Done=Done"), QStringLiteral("intCounter6=1")});
+        Form *form = t.windows().show(page);
+        auto *radio = form->findChild<QRadioButton *>(option);
+        auto *image = form->findChild<QLabel *>(picture);
+        QVERIFY(radio && image);
+        QStyleOptionButton style;
+        style.initFrom(radio);
+        const QRect circle =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, radio);
+        const QRectF circleOnPage(QPointF(radio->mapTo(form, circle.topLeft())), circle.size());
+        const QRectF pictureOnPage(QPointF(image->mapTo(form, QPoint(0, 0))),
+                                   image->pixmap().deviceIndependentSize());
+        QVERIFY(!pictureOnPage.isEmpty());
+        QVERIFY2(qAbs(circleOnPage.center().y() - pictureOnPage.center().y()) <= 1.0,
+                 qPrintable(QStringLiteral("circle's middle at %1, picture's at %2")
+                                .arg(circleOnPage.center().y())
+                                .arg(pictureOnPage.center().y())));
+        // Beside it, to its right, and not over it.
+        QVERIFY(circleOnPage.left() >= pictureOnPage.right());
     }
 
     // FINISH stores the three boxes exactly as typed, empty ones as empty texts.
@@ -342,8 +596,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, yourName);
         QFETCH(QString, country);
+        // The gender was chosen on an earlier visit of the page.
         TestProgram t({QStringLiteral("Name=old"), QStringLiteral("Your Name=old"),
-                       QStringLiteral("Country=old")});
+                       QStringLiteral("Country=old"), QStringLiteral("Sex=Female")});
         Form *page = t.windows().show(QStringLiteral("frmNext3"));
         type(page->findChild<QLineEdit *>(QStringLiteral("txtName")), name);
         type(page->findChild<QLineEdit *>(QStringLiteral("txtNamey")), yourName);
