@@ -5,7 +5,7 @@ FrmMarbels::FrmMarbels(Program &program, Pet &pet)
     : GameWindow(program, pet)
 {
     //: Window title.
-    // Six marbles of 480 make a row of 2880, a pixel wider than the design's 2865.
+    // Six marbles of 480 make a row of 2880, so the window is that wide: the last one is not cut.
     applyGameDesign(tr("The Marbels Game"), 2880, 3060);
 
     // Left to right; the choice is the digit of the name, not the place in the row.

@@ -13,7 +13,7 @@ class WayOn : public QObject
 {
     Q_OBJECT
 public:
-    // Keeps the button's design tooltip for when the way is open.
+    // Keeps the button's own tooltip for when the way is open.
     WayOn(QPushButton *button, const QString &missing);
 
     void offer(bool chosen);
