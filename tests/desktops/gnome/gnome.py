@@ -550,7 +550,7 @@ def main():
     parser.add_argument('--starts', type=int, default=10)
     args = parser.parse_args()
     gnomeshell.enter_namespace()
-    gnomeshell.private_mounts()
+    gnomeshell.private_mounts(keep=(args.build, args.source, args.out, args.game))
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(args.out)
     # The namespace's own /tmp: whatever is left there goes with it.

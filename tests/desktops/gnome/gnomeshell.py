@@ -162,11 +162,21 @@ def enter_namespace():
     sys.exit(status)
 
 
-def private_mounts():
-    for folder in ('/run/systemd', '/run/dbus', '/tmp'):
+def private_mounts(keep=()):
+    """Private /run/systemd, /run/dbus and /tmp. keep: folders the test still needs, such as a
+    checkout and its build, which may stand under /tmp; they stay where they are."""
+    for folder in ('/run/systemd', '/run/dbus'):
         os.makedirs(folder, exist_ok=True)
-        subprocess.run(['mount', '-t', 'tmpfs', '-o', 'mode=1777' if folder == '/tmp' else
-                        'mode=755', 'tmpfs', folder], check=True)
+        subprocess.run(['mount', '-t', 'tmpfs', '-o', 'mode=755', 'tmpfs', folder], check=True)
+    host_tmp = os.open('/tmp', os.O_PATH | os.O_DIRECTORY)
+    subprocess.run(['mount', '-t', 'tmpfs', '-o', 'mode=1777', 'tmpfs', '/tmp'], check=True)
+    tops = {os.path.relpath(os.path.realpath(folder), '/tmp').split(os.sep)[0] for folder in keep
+            if os.path.realpath(folder).startswith('/tmp/')}
+    for top in sorted(tops):
+        os.makedirs(f'/tmp/{top}')
+        subprocess.run(['mount', '--bind', f'/proc/self/fd/{host_tmp}/{top}', f'/tmp/{top}'],
+                       check=True, pass_fds=(host_tmp,))
+    os.close(host_tmp)
     # XWayland's sockets: mutter insists on a folder that everyone may write to.
     os.mkdir('/tmp/.X11-unix')
     os.chmod('/tmp/.X11-unix', 0o1777)

@@ -186,8 +186,9 @@ class Scenes:
 
     # -- scenes ---------------------------------------------------------------------------
     def start(self):
-        data = os.path.join(self.args.work, "share")
-        install_entry(self.args.source, data)
+        prefix = os.path.join(self.args.work, "install")
+        install_entry(os.path.dirname(os.path.dirname(self.args.game)), prefix)
+        data = os.path.join(prefix, "share")
         self.plasma.start([data])
         with open(os.path.join(data, "applications", ENTRY + ".desktop")) as file:
             self.startup_class = next((line.split("=", 1)[1].strip() for line in file

@@ -291,25 +291,16 @@ class Plasma:
         return json.loads(text)
 
 
-def install_entry(source, data):
-    """The game's desktop entry, icons and metainfo, where a session on XDG_DATA_DIRS finds
-    them, as `cmake --install` puts them under a prefix's share folder."""
-    packaging = os.path.join(source, "packaging")
-    entry = "org.example.moxikin2"
-    for folder, name in (("applications", entry + ".desktop"),
-                         ("metainfo", entry + ".metainfo.xml")):
-        os.makedirs(os.path.join(data, folder), exist_ok=True)
-        shutil.copy(os.path.join(packaging, name), os.path.join(data, folder, name))
-    icons = os.path.join(data, "icons", "hicolor")
-    for size in (16, 22, 24, 32, 48, 64, 128, 256):
-        folder = os.path.join(icons, f"{size}x{size}", "apps")
-        os.makedirs(folder, exist_ok=True)
-        shutil.copy(os.path.join(packaging, "icons", f"{entry}-{size}.png"),
-                    os.path.join(folder, entry + ".png"))
-    folder = os.path.join(icons, "scalable", "apps")
-    os.makedirs(folder, exist_ok=True)
-    shutil.copy(os.path.join(packaging, "icons", entry + ".svg"), folder)
-    shutil.copy("/usr/share/icons/hicolor/index.theme", icons)
+def install_entry(build, prefix):
+    """The game's desktop entry, icons and metainfo installed as `cmake --install` puts them,
+    under prefix/share, where a session with that folder on XDG_DATA_DIRS finds them."""
+    install = subprocess.run(["cmake", "--install", build, "--prefix", prefix],
+                             capture_output=True, text=True)
+    if install.returncode != 0:
+        raise RuntimeError(f"cmake --install of the build did not work:\n{install.stdout}"
+                           f"{install.stderr}")
+    shutil.copy("/usr/share/icons/hicolor/index.theme",
+                os.path.join(prefix, "share", "icons", "hicolor"))
 
 
 RECORD = """[Pet%20Data]
