@@ -174,7 +174,9 @@ def private_mounts(keep=()):
             if os.path.realpath(folder).startswith('/tmp/')}
     for top in sorted(tops):
         os.makedirs(f'/tmp/{top}')
-        subprocess.run(['mount', '--bind', f'/proc/self/fd/{host_tmp}/{top}', f'/tmp/{top}'],
+        # Not canonicalised: the old /tmp is reached through the descriptor alone.
+        subprocess.run(['mount', '--no-canonicalize', '--bind',
+                        f'/proc/self/fd/{host_tmp}/{top}', f'/tmp/{top}'],
                        check=True, pass_fds=(host_tmp,))
     os.close(host_tmp)
     # XWayland's sockets: mutter insists on a folder that everyone may write to.
