@@ -239,7 +239,8 @@ class Run:
             return f'the item\'s status is {state["status"]}, not {status}'
         if not state['icon']:
             return f'the item shows no icon: {state}'
-        if state['title'] != 'Rex in Perth':
+        # The caption, and the request or the warning after it while one stands.
+        if not state['title'].startswith('Rex in Perth'):
             return f'the item is titled "{state["title"]}"'
         if missing:
             return f'the item\'s menu lacks {missing}: {labels}'
