@@ -5,7 +5,6 @@
 #include "desktop/statusnotifieritem.h"
 #include "desktop/statusnotifierwatch.h"
 
-#include <QCoreApplication>
 #include <QDBusError>
 #include <QGuiApplication>
 #include <QMenu>
