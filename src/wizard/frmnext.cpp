@@ -11,9 +11,9 @@
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
 #include "wizard/eggtable.h"
+#include "wizard/forwardwhenchosen.h"
 #include "wizard/optionbeside.h"
 #include "wizard/petoptions.h"
-#include "wizard/wayon.h"
 #include "wizard/wizardlook.h"
 
 #include <QButtonGroup>
@@ -143,7 +143,7 @@ FrmNext::FrmNext(Program &program)
                              QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
     connect(cmdForward, &QPushButton::clicked, this, &FrmNext::cmdForward_Click);
     // Until a pet is chosen FORWARD says what the page asks for, in the page's own words.
-    m_forward = new WayOn(cmdForward, tr("Please Choose Your Pet"));
+    m_forward = new ForwardWhenChosen(cmdForward, tr("Please Choose Your Pet"));
 
     //: Button that leaves the adoption; little room.
     const QString exit = tr("EXIT");

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class WayOn;
+class ForwardWhenChosen;
 
 // The pet choice page: writes the starting record each time it opens, stores the pet of
 // the option clicked, and moves the egg counter on when the player goes FORWARD.
@@ -68,5 +68,5 @@ private:
 
     // Working copy of "intCounter6" for this visit of the page.
     int16_t m_eggCounter = 1;
-    WayOn *m_forward;
+    ForwardWhenChosen *m_forward;
 };

@@ -7,9 +7,9 @@
 #include "widgetkit/fonts.h"
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "wizard/forwardwhenchosen.h"
 #include "wizard/optionbeside.h"
 #include "wizard/toyoptions.h"
-#include "wizard/wayon.h"
 #include "wizard/wizardlook.h"
 
 #include <QButtonGroup>
@@ -105,7 +105,7 @@ FrmNext2::FrmNext2(Program &program)
     connect(cmdForward, &QPushButton::clicked, this, &FrmNext2::cmdForward_Click);
     // Until a toy is chosen FORWARD says what the page asks for, in the page's own words; a
     // toy chosen on an earlier visit stays stored, and FORWARD keeps it.
-    m_forward = new WayOn(cmdForward, tr("Pick your pets toy!"));
+    m_forward = new ForwardWhenChosen(cmdForward, tr("Pick your pets toy!"));
     offerForward();
 
     //: Button that leaves the adoption; little room.

@@ -3,7 +3,7 @@
 
 #include "widgetkit/form.h"
 
-class WayOn;
+class ForwardWhenChosen;
 
 // The toy choice page: stores the toy of the option clicked.
 class FrmNext2 : public Form
@@ -28,5 +28,5 @@ private:
     void optionClicked(int number);
     void offerForward();
 
-    WayOn *m_forward;
+    ForwardWhenChosen *m_forward;
 };

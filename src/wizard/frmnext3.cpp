@@ -6,7 +6,7 @@
 #include "widgetkit/fonts.h"
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
-#include "wizard/wayon.h"
+#include "wizard/forwardwhenchosen.h"
 #include "wizard/wizardlook.h"
 
 #include <QGroupBox>
@@ -100,7 +100,7 @@ FrmNext3::FrmNext3(Program &program)
     connect(cmdFinish, &QPushButton::clicked, this, &FrmNext3::cmdFinish_Click);
     // Until a gender is chosen FINISH says what the page asks for, in the page's own words; a
     // gender chosen on an earlier visit stays stored, and FINISH keeps it.
-    m_finish = new WayOn(cmdFinish, chooseGender);
+    m_finish = new ForwardWhenChosen(cmdFinish, chooseGender);
     offerFinish();
 
     //: Button that leaves the adoption; little room.

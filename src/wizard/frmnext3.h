@@ -4,7 +4,7 @@
 #include "widgetkit/form.h"
 
 class QLineEdit;
-class WayOn;
+class ForwardWhenChosen;
 
 // The pet details page: stores the gender as it is clicked and the three names at FINISH.
 class FrmNext3 : public Form
@@ -25,5 +25,5 @@ private:
     QLineEdit *txtName;
     QLineEdit *txtNamey;
     QLineEdit *txtCountry;
-    WayOn *m_finish;
+    ForwardWhenChosen *m_finish;
 };
