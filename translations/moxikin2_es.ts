@@ -231,7 +231,7 @@
     </message>
 </context>
 <context>
-    <name>FrmAbout</name>
+    <name>AboutWindow</name>
     <message>
         <source>About Moxikin 2</source>
         <extracomment>Window title.</extracomment>
@@ -261,7 +261,7 @@
     </message>
 </context>
 <context>
-    <name>FrmBlocks</name>
+    <name>BlocksGame</name>
     <message>
         <source>block %1</source>
         <extracomment>A lettered block, for screen readers; %1 is its letter, A to F.</extracomment>
@@ -306,7 +306,7 @@
     </message>
 </context>
 <context>
-    <name>FrmBomb</name>
+    <name>BombGame</name>
     <message>
         <source>Bomb Game</source>
         <extracomment>Window title.</extracomment>
@@ -343,7 +343,7 @@
     </message>
 </context>
 <context>
-    <name>FrmCrap</name>
+    <name>FirstRunGate</name>
     <message>
         <source>Moxikin 2 is starting</source>
         <extracomment>What a screen reader says while the game starts; no text is on screen then.</extracomment>
@@ -351,7 +351,7 @@
     </message>
 </context>
 <context>
-    <name>FrmDie</name>
+    <name>DieGame</name>
     <message>
         <source>The Die Game</source>
         <extracomment>Window title.</extracomment>
@@ -395,7 +395,7 @@
     </message>
 </context>
 <context>
-    <name>FrmEightball</name>
+    <name>EightBallGame</name>
     <message>
         <source>EightBall Game</source>
         <extracomment>Window title.</extracomment>
@@ -443,7 +443,7 @@
     </message>
 </context>
 <context>
-    <name>FrmHelp</name>
+    <name>HelpWindow</name>
     <message>
         <source>What To Do With Your Moxikin</source>
         <extracomment>Window title, shown until the window names the pet.</extracomment>
@@ -456,7 +456,7 @@
     </message>
 </context>
 <context>
-    <name>FrmInt</name>
+    <name>GameInstructions</name>
     <message>
         <source>Game Instructions</source>
         <extracomment>Window title.</extracomment>
@@ -469,7 +469,7 @@
     </message>
 </context>
 <context>
-    <name>FrmMain</name>
+    <name>PetWindow</name>
     <message>
         <source>Feed The Pet</source>
         <extracomment>Tooltip and name of the care button with the strawberry.</extracomment>
@@ -622,7 +622,7 @@
     </message>
 </context>
 <context>
-    <name>FrmMarbels</name>
+    <name>MarblesGame</name>
     <message>
         <source>The Marbels Game</source>
         <extracomment>Window title.</extracomment>
@@ -666,7 +666,7 @@
     </message>
 </context>
 <context>
-    <name>FrmNext</name>
+    <name>PetChoicePage</name>
     <message>
         <source>Sea Life</source>
         <translation>Vida marina</translation>
@@ -734,7 +734,7 @@
     </message>
 </context>
 <context>
-    <name>FrmNext2</name>
+    <name>ToyChoicePage</name>
     <message>
         <source>Please Choose Your Pets Toys</source>
         <extracomment>Window title of the second adoption page.</extracomment>
@@ -776,7 +776,7 @@
     </message>
 </context>
 <context>
-    <name>FrmNext3</name>
+    <name>PetDetailsPage</name>
     <message>
         <source>Enter Your Pets Details</source>
         <extracomment>Window title of the last adoption page.</extracomment>
@@ -845,7 +845,7 @@
     </message>
 </context>
 <context>
-    <name>FrmPetstats</name>
+    <name>PetStatisticsWindow</name>
     <message>
         <source>Your Pet&apos;s Stats</source>
         <extracomment>Window title, shown until the window names the pet.</extracomment>
@@ -866,7 +866,7 @@
     </message>
 </context>
 <context>
-    <name>FrmPlane</name>
+    <name>PlaneGame</name>
     <message>
         <source>The Plane Game</source>
         <extracomment>Window title.</extracomment>
@@ -898,7 +898,7 @@
     </message>
 </context>
 <context>
-    <name>FrmReset</name>
+    <name>ResetWindow</name>
     <message>
         <source>Are You Sure?</source>
         <extracomment>Title of the small window that asks before the pet is reset.</extracomment>
@@ -931,7 +931,7 @@
     </message>
 </context>
 <context>
-    <name>FrmSplash</name>
+    <name>SplashWindow</name>
     <message>
         <source>Moxikin 2, Version %1.%2.%3</source>
         <extracomment>What a screen reader says for the title picture, which shows the program&apos;s name and version; %1, %2 and %3 are the major, minor and revision numbers.</extracomment>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/gamewindows.h"
 
-#include "games/frmblocks.h"
-#include "games/frmbomb.h"
-#include "games/frmdie.h"
-#include "games/frmeightball.h"
-#include "games/frmmarbels.h"
-#include "games/frmplane.h"
+#include "games/blocksgame.h"
+#include "games/bombgame.h"
+#include "games/diegame.h"
+#include "games/eightballgame.h"
+#include "games/marblesgame.h"
+#include "games/planegame.h"
 #include "widgetkit/windownames.h"
 #include "widgetkit/windowregistry.h"
 
@@ -20,10 +20,10 @@ void registerGame(WindowRegistry &windows, const QString &name, Pet &pet)
 
 void registerGameWindows(WindowRegistry &windows, Pet &pet)
 {
-    registerGame<FrmDie>(windows, WindowNames::frmDie, pet);
-    registerGame<FrmEightball>(windows, WindowNames::frmEightball, pet);
-    registerGame<FrmMarbels>(windows, WindowNames::frmMarbels, pet);
-    registerGame<FrmPlane>(windows, WindowNames::frmPlane, pet);
-    registerGame<FrmBomb>(windows, WindowNames::frmBomb, pet);
-    registerGame<FrmBlocks>(windows, WindowNames::frmBlocks, pet);
+    registerGame<DieGame>(windows, WindowNames::frmDie, pet);
+    registerGame<EightBallGame>(windows, WindowNames::frmEightball, pet);
+    registerGame<MarblesGame>(windows, WindowNames::frmMarbels, pet);
+    registerGame<PlaneGame>(windows, WindowNames::frmPlane, pet);
+    registerGame<BombGame>(windows, WindowNames::frmBomb, pet);
+    registerGame<BlocksGame>(windows, WindowNames::frmBlocks, pet);
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-// The pet's closed walk about the play pen, in twips inside Picture1: each step is found by
+// The pet's closed walk about the play pen, in twips inside the sunken pen: each step is found by
 // the picture's current left alone.
 namespace PenWalk {
 

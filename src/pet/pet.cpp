@@ -142,7 +142,7 @@ void Pet::timCounter_Timer()
     schedule = addSaturating(schedule, 1);
     if (const NeedSchedule::Posting *posting = NeedSchedule::postingAt(schedule)) {
         if (posting->need == Need::Sick) {
-            if (!PostSickNeed())
+            if (!postSickNeed())
                 return;
         } else {
             setNeed(texts[int(posting->need)]);
@@ -157,7 +157,7 @@ void Pet::timCounter_Timer()
     yieldAndCarryOn();
 }
 
-bool Pet::PostSickNeed()
+bool Pet::postSickNeed()
 {
     setNeed(m_record.get(RecordKeys::sick));
     setNeedTimer(Need::Sick, true);
@@ -192,14 +192,14 @@ void Pet::needTimerTick(Need need)
         return;
     if (m_counters.neglect > NeedSchedule::deathLimit) {
         // The record is gone: nothing of this tick may follow.
-        PetDies();
+        die();
         return;
     }
 
     // The working copy may come from an earlier clean tick: a sickness healed before this
     // tick is posted once more.
     if (penalty.countsDirtyPen && NeedSchedule::makesSick(m_counters.dirtyPen)) {
-        if (!PostSickNeed())
+        if (!postSickNeed())
             return;
         m_counters.neglect = addSaturating(m_counters.neglect, NeedSchedule::sicknessPenalty);
         saveNeglect();
@@ -231,7 +231,7 @@ void Pet::noteDanger()
     emit dangerChanged(m_inDanger);
 }
 
-void Pet::PetDies()
+void Pet::die()
 {
     if (m_life != Life::Alive)
         return;

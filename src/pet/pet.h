@@ -101,8 +101,8 @@ signals:
 private:
     enum class Life { Alive, Dying, Dead };
 
-    bool PostSickNeed();
-    void PetDies();
+    bool postSickNeed();
+    void die();
     void needTimerTick(Need need);
     void announceRequest();
     Timer *needTimer(Need need) const { return m_needTimers[int(need)]; }

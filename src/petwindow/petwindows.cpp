@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "petwindow/petwindows.h"
 
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "widgetkit/windownames.h"
 #include "widgetkit/windowregistry.h"
 
 void registerPetWindows(WindowRegistry &windows, Pet &pet)
 {
-    windows.registerForm(WindowNames::frmMain, [&pet](Program &p) { return new FrmMain(p, pet); });
+    windows.registerForm(WindowNames::frmMain,
+                         [&pet](Program &p) { return new PetWindow(p, pet); });
 }

@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     // A request to end may come while a start-up message waits, before the loop runs.
     if (ending)
         return 0;
-    if (!StartProgram(program, pet))
+    if (!startProgram(program, pet))
         return 1;
     return ending ? 0 : app.exec();
 }

@@ -6,8 +6,8 @@
 #include "petwindow/petwindows.h"
 #include "record/petrecord.h"
 #include "record/recordkeys.h"
-#include "startup/frmcrap.h"
-#include "startup/frmsplash.h"
+#include "startup/firstrungate.h"
+#include "startup/splashwindow.h"
 #include "widgetkit/displaytext.h"
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
@@ -19,8 +19,8 @@
 void wireWindows(Program &program, Pet &pet)
 {
     WindowRegistry &windows = program.windows();
-    windows.registerForm(WindowNames::frmCrap, [](Program &p) { return new FrmCrap(p); });
-    windows.registerForm(WindowNames::frmSplash, [](Program &p) { return new FrmSplash(p); });
+    windows.registerForm(WindowNames::frmCrap, [](Program &p) { return new FirstRunGate(p); });
+    windows.registerForm(WindowNames::frmSplash, [](Program &p) { return new SplashWindow(p); });
     registerWizardWindows(windows);
     registerPetWindows(windows, pet);
     registerSideWindows(windows, pet);
@@ -32,7 +32,7 @@ void wireWindows(Program &program, Pet &pet)
     });
 }
 
-bool StartProgram(Program &program, Pet &pet)
+bool startProgram(Program &program, Pet &pet)
 {
     pet.counters().schedule = 0;
     // A record that is there but cannot be read may hold a pet: an adoption would be written

@@ -12,4 +12,4 @@ void wireWindows(Program &program, Pet &pet);
 // that is a stored "Name", even an empty one; the first-run road (gate, then the adoption
 // wizard) otherwise. False, with the player told why and no window shown, when the record is
 // there but cannot be read.
-bool StartProgram(Program &program, Pet &pet);
+bool startProgram(Program &program, Pet &pet);

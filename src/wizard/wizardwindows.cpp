@@ -3,18 +3,18 @@
 
 #include "widgetkit/windownames.h"
 #include "widgetkit/windowregistry.h"
-#include "wizard/frmnext.h"
-#include "wizard/frmnext2.h"
-#include "wizard/frmnext3.h"
+#include "wizard/petchoicepage.h"
+#include "wizard/petdetailspage.h"
+#include "wizard/toychoicepage.h"
 
 void preparePetChoicePictures()
 {
-    FrmNext::preparePictures();
+    PetChoicePage::preparePictures();
 }
 
 void registerWizardWindows(WindowRegistry &windows)
 {
-    windows.registerForm(WindowNames::frmNext, [](Program &p) { return new FrmNext(p); });
-    windows.registerForm(WindowNames::frmNext2, [](Program &p) { return new FrmNext2(p); });
-    windows.registerForm(WindowNames::frmNext3, [](Program &p) { return new FrmNext3(p); });
+    windows.registerForm(WindowNames::frmNext, [](Program &p) { return new PetChoicePage(p); });
+    windows.registerForm(WindowNames::frmNext2, [](Program &p) { return new ToyChoicePage(p); });
+    windows.registerForm(WindowNames::frmNext3, [](Program &p) { return new PetDetailsPage(p); });
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testprogram.h"
 
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "widgetkit/form.h"
 
 #include <QAbstractButton>
@@ -47,9 +47,9 @@ QStringList sentences()
     return all;
 }
 
-FrmMain *petWindow(TestProgram &t)
+PetWindow *petWindow(TestProgram &t)
 {
-    return static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+    return static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
 }
 
 void press(Form *form, const char *control)
@@ -97,7 +97,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(QStringList, expected);
         TestProgram t(adopted);
-        FrmMain *pet = petWindow(t);
+        PetWindow *pet = petWindow(t);
         if (!inFront.isEmpty()) {
             pet->hide();
             t.windows().show(inFront);
@@ -113,7 +113,7 @@ private slots:
     void careAnswerHeard()
     {
         TestProgram t(adopted);
-        FrmMain *pet = petWindow(t);
+        PetWindow *pet = petWindow(t);
         t.clock().advance(70 * tick);
         qsizetype heardWhileThanking = -1;
         t.alerts().whileWaiting = [&](const QString &) { heardWhileThanking = heard.size(); };
@@ -130,7 +130,7 @@ private slots:
     void gameAnswerHeard()
     {
         TestProgram t(adopted + QStringList{QStringLiteral("Toy=Dice")});
-        FrmMain *pet = petWindow(t);
+        PetWindow *pet = petWindow(t);
         t.pet().setNeed(playText);
         pet->cmdPlay_Click();
         Form *game = t.windows().find(QStringLiteral("frmDie"));

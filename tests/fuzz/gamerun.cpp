@@ -80,7 +80,7 @@ void runGameOnSettings(const QByteArray &settings)
                 windows.load(name);
         }
         settle();
-        StartProgram(t.program(), t.pet());
+        startProgram(t.program(), t.pet());
         settle();
         // The care buttons also answer on an erased record or after the program ended.
         auto pressCareButtons = [&] {

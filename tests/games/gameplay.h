@@ -3,7 +3,7 @@
 
 #include "testprogram.h"
 
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "widgetkit/form.h"
 
 #include <QAction>
@@ -18,9 +18,9 @@ inline QStringList petWithToy(const QString &toy, const QString &turn = QStringL
             QStringLiteral("intCounter5=") + turn};
 }
 
-inline FrmMain *petWindow(TestProgram &t)
+inline PetWindow *petWindow(TestProgram &t)
 {
-    return t.windows().find<FrmMain>(QStringLiteral("frmMain"));
+    return t.windows().find<PetWindow>(QStringLiteral("frmMain"));
 }
 
 inline Form *openGame(TestProgram &t, const QString &window)

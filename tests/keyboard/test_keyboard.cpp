@@ -2,7 +2,7 @@
 #include "boxscript.h"
 #include "testprogram.h"
 
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "startup/startprogram.h"
 #include "widgetkit/focusmark.h"
 #include "widgetkit/form.h"
@@ -133,7 +133,7 @@ private slots:
     void adoptionWithoutMouse()
     {
         TestProgram t;
-        StartProgram(t.program(), t.pet());
+        startProgram(t.program(), t.pet());
         t.settle();
         t.clock().advance(100);
         t.settle();
@@ -179,7 +179,7 @@ private slots:
         press(details, Qt::Key_Return);
         t.settle();
 
-        auto *pet = t.windows().find<FrmMain>(QStringLiteral("frmMain"));
+        auto *pet = t.windows().find<PetWindow>(QStringLiteral("frmMain"));
         QVERIFY(pet && pet->isVisible());
         QCOMPARE(pet->windowTitle(), QStringLiteral(" Rex in Perth"));
         QCOMPARE(t.record().get(QStringLiteral("Your Name")), QStringLiteral("Sam"));
@@ -190,7 +190,7 @@ private slots:
     void gameWithoutMouse()
     {
         TestProgram t(adopted);
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         t.pet().setNeed(playText);
         QVERIFY(tabTo(pet, QStringLiteral("cmdPlay")));
         press(pet, Qt::Key_Space);
@@ -286,7 +286,7 @@ private slots:
     {
         TestProgram t(adopted);
         t.alerts().realBoxes = true;
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         QVERIFY(tabTo(pet, QStringLiteral("cmdClean")));
         BoxScript boxes;
         // The desktop makes the box active while it stands, and the pet window after.
@@ -367,7 +367,7 @@ private slots:
         QFETCH(QString, menuItem);
         QFETCH(QString, window);
         TestProgram t(adopted);
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         const QString start =
             menuItem.isEmpty() ? QStringLiteral("cmdPlay") : QStringLiteral("cmdClean");
         QVERIFY(tabTo(pet, start));

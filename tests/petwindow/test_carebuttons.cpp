@@ -2,7 +2,7 @@
 #include "testprogram.h"
 
 #include "clockwork/timer.h"
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -72,7 +72,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, weight);
         TestProgram t(adoptedPet({QStringLiteral("intCounter4=5"), QStringLiteral("Toy=")}));
-        auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *window = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         t.pet().stopClockwork();
         t.pet().setNeed(before);
         const QByteArray record = fileContents(t.settingsFile());
@@ -95,7 +95,7 @@ private slots:
     {
         TestProgram t(adoptedPet({QStringLiteral("intCounter4=1")}));
         for (int run = 0; run < 2; ++run) {
-            auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+            auto *window = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
             for (int feeding = 0; feeding < 2; ++feeding) {
                 t.pet().setNeed(feedText);
                 click(window, QStringLiteral("cmdFeed"));
@@ -112,7 +112,7 @@ private slots:
     {
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter4=1")}));
-        auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *window = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         Timer *timFeed = t.pet().findChild<Timer *>(QStringLiteral("timFeed"));
         timFeed->setEnabled(true); // due at 17 s
         t.clock().advance(14000);
@@ -160,7 +160,7 @@ private slots:
                  {"frmDie", "frmEightball", "frmPlane", "frmBlocks", "frmMarbels", "frmBomb"})
                 p.addStandIn(QLatin1StringView(game));
         }
-        auto *pet = static_cast<FrmMain *>(p.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(p.windows().show(QStringLiteral("frmMain")));
         p.pet().setNeed(playText);
         click(pet, QStringLiteral("cmdPlay"));
 
@@ -203,7 +203,7 @@ private slots:
         QFETCH(QString, toy);
         QFETCH(QString, window);
         TestProgram t(adoptedPet({QStringLiteral("Toy=") + toy}));
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         t.pet().setNeed(playText);
         click(pet, QStringLiteral("cmdPlay"));
         const bool exists = t.windows().isRegistered(window);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testprogram.h"
 
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "record/inidocument.h"
 #include "widgetkit/announcer.h"
 #include "widgetkit/displaytext.h"
@@ -149,7 +149,7 @@ private slots:
             t.settle();
         }
 
-        auto *pet = t.windows().find<FrmMain>(QStringLiteral("frmMain"));
+        auto *pet = t.windows().find<PetWindow>(QStringLiteral("frmMain"));
         QVERIFY(pet && pet->isVisible());
         checkShown(QStringLiteral("caption"), shownCaption(pet), QStringLiteral(" in "), shown);
         // The pen's title gives way to its own words at the frame's edge; "&" marks no key.

@@ -2,7 +2,7 @@
 #include "testprogram.h"
 
 #include "clockwork/timer.h"
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -13,9 +13,9 @@ namespace {
 const QString deathText =
     QStringLiteral("Your pet has died, you have neglected it to much. You must now start again!");
 
-FrmMain *loadPet(TestProgram &t)
+PetWindow *loadPet(TestProgram &t)
 {
-    return static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+    return static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
 }
 
 Timer *timer(TestProgram &t, const QString &name)
@@ -188,7 +188,7 @@ private slots:
     {
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=2")}));
-        FrmMain *window = loadPet(t);
+        PetWindow *window = loadPet(t);
         t.pet().stopClockwork();
         t.pet().setNeed(cleanText);
         Timer *timClean = timer(t, QStringLiteral("timClean"));
@@ -244,7 +244,7 @@ private slots:
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=377"), QStringLiteral("intCounter3=2")}));
         t.addStandIn(QStringLiteral("frmStandIn"));
-        QPointer<FrmMain> window = loadPet(t);
+        QPointer<PetWindow> window = loadPet(t);
         t.pet().setNeed(cleanText);
         for (const char *name : {"timClean", "timPlay", "timSick"})
             timer(t, QLatin1StringView(name))->setEnabled(true);

@@ -4,7 +4,7 @@
 #include "testprogram.h"
 
 #include "desktop/autostartentry.h"
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,7 +102,7 @@ private slots:
         // The dirty pen away from the counts that make the pet sick.
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=151"), QStringLiteral("intCounter3=4")}));
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         t.settle();
         QVERIFY(panel().items().isEmpty());
 
@@ -179,7 +179,7 @@ private slots:
         TestProgram t(
             adoptedPet({QStringLiteral("intCounter2=151"), QStringLiteral("intCounter3=4")}));
         QVERIFY(t.program().choices().set(Choices::showInPanel, true));
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         QTRY_VERIFY(shownItem());
         PanelItemView *view = shownItem();
         QCOMPARE(view->title(), QStringLiteral("Rex in Perth"));
@@ -235,10 +235,10 @@ private slots:
         QFETCH(bool, sideWindow);
         TestProgram t(adoptedPet());
         QVERIFY(t.program().choices().set(Choices::showInPanel, true));
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         QWidget *front = pet;
         if (sideWindow) {
-            pet->intInt_Click();
+            pet->openInstructions();
             front = t.windows().find(QStringLiteral("frmHelp"));
         }
         front->showMinimized();
@@ -266,9 +266,9 @@ private slots:
         QFETCH(bool, sideWindow);
         TestProgram t(adoptedPet());
         QVERIFY(t.program().choices().set(Choices::showInPanel, true));
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         if (sideWindow)
-            pet->intInt_Click();
+            pet->openInstructions();
         QTRY_VERIFY(shownItem());
         const QByteArray record = fileContents(t.settingsFile());
         QVERIFY(shownItem()->click(QStringLiteral("Exit")));

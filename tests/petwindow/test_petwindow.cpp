@@ -3,7 +3,7 @@
 #include "testprogram.h"
 
 #include "clockwork/timer.h"
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "widgetkit/pictures.h"
 #include "widgetkit/twips.h"
 
@@ -31,7 +31,7 @@ private slots:
     void design()
     {
         TestProgram t(adoptedPet());
-        FrmMain window(t.program(), t.pet());
+        PetWindow window(t.program(), t.pet());
         QCOMPARE(window.windowTitle(), QStringLiteral("Pets Name"));
         QCOMPARE(window.clientArea()->size(), QSize(twipsToPixels(4980), twipsToPixels(5250)));
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, caption);
         TestProgram t(adoptedPet({QStringLiteral("Country=") + town}));
         t.windows().show(QStringLiteral("frmMain"));
-        auto *window = t.windows().find<FrmMain>(QStringLiteral("frmMain"));
+        auto *window = t.windows().find<PetWindow>(QStringLiteral("frmMain"));
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->findChild<QGroupBox *>(QStringLiteral("fraPlayPen"))->title(),
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, description);
         TestProgram t(record);
         const QByteArray stored = fileContents(t.settingsFile());
-        auto *window = static_cast<FrmMain *>(t.windows().load(QStringLiteral("frmMain")));
+        auto *window = static_cast<PetWindow *>(t.windows().load(QStringLiteral("frmMain")));
         const QLabel *imgPet = window->findChild<QLabel *>(QStringLiteral("imgPet"));
         QVERIFY(!imgPet->pixmap().isNull());
         QCOMPARE(imgPet->pixmap().cacheKey(), Pictures::pixmap(picture).cacheKey());
@@ -214,7 +214,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(QPoint, place);
         TestProgram t({QStringLiteral("Name=Rex")});
-        auto *window = static_cast<FrmMain *>(t.windows().load(QStringLiteral("frmMain")));
+        auto *window = static_cast<PetWindow *>(t.windows().load(QStringLiteral("frmMain")));
         t.clock().advance(1000 * ticks);
         QCOMPARE(t.pet().position(), place);
         const QWidget *imgPet = window->findChild<QLabel *>(QStringLiteral("imgPet"));
@@ -236,7 +236,7 @@ private slots:
     void hiddenWindowKeepsGoing()
     {
         TestProgram t(adoptedPet());
-        auto *window = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *window = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         t.windows().hide(QStringLiteral("frmMain"));
         QVERIFY(!window->isVisible());
         t.clock().advance(70 * 3500);

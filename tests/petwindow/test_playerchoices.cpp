@@ -4,7 +4,7 @@
 #include "testprogram.h"
 
 #include "desktop/autostartentry.h"
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "record/playerchoices.h"
 
 #include <QAbstractButton>

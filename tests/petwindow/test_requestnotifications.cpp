@@ -3,7 +3,7 @@
 #include "standindesktop.h"
 #include "testprogram.h"
 
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -100,7 +100,7 @@ private slots:
         } else if (state == QStringLiteral("minimised")) {
             pet->showMinimized();
         } else if (state.startsWith(QStringLiteral("help"))) {
-            static_cast<FrmMain *>(pet)->intInt_Click();
+            static_cast<PetWindow *>(pet)->openInstructions();
             QVERIFY(activate(t.windows().find(QStringLiteral("frmHelp"))));
             if (state.endsWith(QStringLiteral("covered")))
                 QVERIFY(cover());
@@ -251,7 +251,7 @@ private slots:
         auto desktop = std::make_unique<DesktopAlerts>();
         auto t = std::make_unique<TestProgram>(adoptedPet({QStringLiteral("intCounter2=376")}));
         t->alerts().desktop = desktop.get();
-        auto *pet = static_cast<FrmMain *>(t->windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t->windows().show(QStringLiteral("frmMain")));
         QVERIFY(cover());
         t->clock().advance(feedRequest);
         QTRY_COMPARE(service().standing.size(), 1);
@@ -317,7 +317,7 @@ private slots:
         DesktopAlerts desktop;
         TestProgram t(adoptedPet());
         t.alerts().desktop = &desktop;
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         pet->showMinimized();
         t.clock().advance(feedRequest);
         QTRY_COMPARE(service().standing.keys(), QList<uint>{1});
@@ -325,7 +325,7 @@ private slots:
         QTRY_VERIFY(!pet->isMinimized());
         QVERIFY(pet->isVisible());
 
-        pet->intInt_Click();
+        pet->openInstructions();
         t.clock().advance(cleanRequest - feedRequest); // the clean request, while help is open
         QCOMPARE(t.alerts().notifications.size(), 2);
         t.alerts().notifications[1].activate();

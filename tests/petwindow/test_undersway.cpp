@@ -3,7 +3,7 @@
 #include "standindesktop.h"
 #include "testprogram.h"
 
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "record/playerchoices.h"
 
 #include <QApplication>
@@ -223,7 +223,7 @@ private slots:
         TestProgram t(adoptedPet());
         t.alerts().desktop = &desktop;
         QVERIFY(t.program().choices().set(Choices::showInPanel, true));
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         QTRY_COMPARE(workspaceOf(pet), QStringLiteral("1"));
         QTRY_VERIFY(shownItem());
 

@@ -4,7 +4,7 @@
 #include "standindesktop.h"
 #include "testprogram.h"
 
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -133,7 +133,7 @@ private slots:
             DesktopAlerts desktop;
             TestProgram t(adoptedPet());
             t.alerts().desktop = &desktop;
-            auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+            auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
             QTRY_VERIFY(pet->isActiveWindow());
 
             QWidget other;
@@ -189,7 +189,7 @@ private slots:
         DesktopAlerts desktop;
         TestProgram t(adoptedPet());
         t.alerts().desktop = &desktop;
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         QTRY_VERIFY(pet->isActiveWindow());
         QTRY_COMPARE(workspaceOf(pet), 0);
         if (left == QStringLiteral("minimised")) {
@@ -234,7 +234,7 @@ private slots:
     void keepAbove()
     {
         TestProgram t(adoptedPet());
-        auto *pet = static_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         QTRY_VERIFY(pet->isActiveWindow());
         auto *item = pet->findChild<QAction *>(QStringLiteral("mnuKeepAbove"));
         item->trigger();

@@ -282,7 +282,7 @@ private slots:
         }
 
         // The gate saves, and the pet choice page after it.
-        StartProgram(t.program(), t.pet());
+        startProgram(t.program(), t.pet());
         t.settle();
         QCOMPARE(t.alerts().messages.size(), 1);
         QVERIFY(t.alerts().messages.first().contains(t.settingsFile()));

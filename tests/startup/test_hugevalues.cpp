@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(fileContents(aside), contents);
         QCOMPARE(t.alerts().messages.size(), 1);
         QVERIFY(t.alerts().messages.first().contains(aside));
-        StartProgram(t.program(), t.pet());
+        startProgram(t.program(), t.pet());
         QVERIFY(t.windows().find(QStringLiteral("frmSplash")));
         QVERIFY(t.record().save(QStringLiteral("intCounter2"), QStringLiteral("3")));
         QVERIFY(fileContents(t.settingsFile()).size() < 200);

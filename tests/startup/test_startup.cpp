@@ -2,8 +2,8 @@
 #include "specialfiles.h"
 #include "testprogram.h"
 
-#include "startup/frmsplash.h"
 #include "startup/splashwalk.h"
+#include "startup/splashwindow.h"
 #include "startup/startprogram.h"
 #include "widgetkit/form.h"
 #include "widgetkit/twips.h"
@@ -39,7 +39,7 @@ private slots:
         file.close();
         t.pet().counters().schedule = 99;
 
-        StartProgram(t.program(), t.pet());
+        startProgram(t.program(), t.pet());
         QCOMPARE(t.pet().counters().schedule, int16_t(0));
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmSplash")});
         QVERIFY(t.windows().find(QStringLiteral("frmSplash"))->isVisible());
@@ -62,7 +62,7 @@ private slots:
         QFETCH(QStringList, record);
         QFETCH(QString, eggCounter);
         TestProgram t(record);
-        StartProgram(t.program(), t.pet());
+        startProgram(t.program(), t.pet());
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmCrap")});
         QCOMPARE(t.record().get(QStringLiteral("Done")), QStringLiteral("Done"));
         QCOMPARE(t.record().get(QStringLiteral("intCounter6")), eggCounter);
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, adoption);
         TestProgram t;
         if (adoption == QStringLiteral("wizard")) {
-            StartProgram(t.program(), t.pet());
+            startProgram(t.program(), t.pet());
             t.clock().advance(10);
             t.settle();
             for (const auto &[page, button] : {std::pair{"frmNext", "opt2"},
@@ -128,7 +128,7 @@ private slots:
         const QByteArray adopted = fileContents(t.settingsFile());
         QVERIFY(adopted.contains("\nName=\n"));
 
-        StartProgram(t.program(), t.pet());
+        startProgram(t.program(), t.pet());
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmSplash")});
         t.clock().advance(45 * 30);
         t.settle();
@@ -163,7 +163,7 @@ private slots:
         const QString standing = SpecialFiles::standing(t.settingsFile());
         t.restart();
 
-        QVERIFY(!StartProgram(t.program(), t.pet()));
+        QVERIFY(!startProgram(t.program(), t.pet()));
         QCOMPARE(t.windows().loadedNames(), QStringList());
         QCOMPARE(t.alerts().messages.size(), 1);
         QVERIFY2(
@@ -176,8 +176,8 @@ private slots:
     void splashWalk()
     {
         TestProgram t({QStringLiteral("Name=Rex")});
-        StartProgram(t.program(), t.pet());
-        auto *splash = t.windows().find<FrmSplash>(QStringLiteral("frmSplash"));
+        startProgram(t.program(), t.pet());
+        auto *splash = t.windows().find<SplashWindow>(QStringLiteral("frmSplash"));
         auto *fish = splash->findChild<QLabel *>(QStringLiteral("imgAnimal"));
         QCOMPARE(fish->pos(), QPoint(twipsToPixels(5640), twipsToPixels(1800)));
 

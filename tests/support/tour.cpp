@@ -100,7 +100,7 @@ public:
     }
     void start()
     {
-        if (!StartProgram(t.program(), t.pet()))
+        if (!startProgram(t.program(), t.pet()))
             faults << QStringLiteral("the start refused");
     }
     // The pet asks to play and its play button opens the game of its toy.
@@ -354,7 +354,7 @@ QList<Scene> allScenes()
          [](Steps &s) {
              s.blockFile(s.t.settingsFile());
              s.t.restart();
-             if (StartProgram(s.t.program(), s.t.pet()))
+             if (startProgram(s.t.program(), s.t.pet()))
                  s.faults << QStringLiteral("the start went on");
          },
          {},

@@ -276,14 +276,14 @@ private slots:
         {
             const Translations translations(wanted);
             QCOMPARE(translations.language(), language);
-            const QString shown = QCoreApplication::translate("FrmMain", "Feed The Pet");
+            const QString shown = QCoreApplication::translate("PetWindow", "Feed The Pet");
             if (feed.isNull())
                 QVERIFY2(shown != QStringLiteral("Feed The Pet"), qPrintable(shown));
             else
                 QCOMPARE(shown, feed);
         }
         // Gone with the object: the next window reads English.
-        QCOMPARE(QCoreApplication::translate("FrmMain", "Feed The Pet"),
+        QCOMPARE(QCoreApplication::translate("PetWindow", "Feed The Pet"),
                  QStringLiteral("Feed The Pet"));
         QCOMPARE(Translations::shipped(),
                  (QStringList{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")}));

@@ -4,7 +4,7 @@
 #include "widgetkit/form.h"
 
 #include "contact.h"
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "widgetkit/fonts.h"
 #include "widgetkit/pictures.h"
 
@@ -95,7 +95,7 @@ private slots:
     {
         QFETCH(QString, window);
         TestProgram t({QStringLiteral("Name=Rex"), QStringLiteral("Animal=Worm")});
-        auto *pet = qobject_cast<FrmMain *>(t.windows().show(QStringLiteral("frmMain")));
+        auto *pet = qobject_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
         t.pet().setNeed(feedText);
         t.windows().hide(QStringLiteral("frmMain"));
         t.windows().show(window)->close();

@@ -3,7 +3,7 @@
 
 #include "widgetkit/form.h"
 
-#include "petwindow/frmmain.h"
+#include "petwindow/petwindow.h"
 #include "widgetkit/fonts.h"
 
 #include <QLabel>
@@ -128,7 +128,7 @@ private slots:
         QFETCH(bool, closeBox);
         TestProgram t(petRecord);
         auto *reset = openReset(t);
-        auto *pet = t.windows().find<FrmMain>(QStringLiteral("frmMain"));
+        auto *pet = t.windows().find<PetWindow>(QStringLiteral("frmMain"));
         t.pet().setNeed(playText);
         const QByteArray before = fileContents(t.settingsFile());
 
@@ -139,7 +139,7 @@ private slots:
         t.settle();
 
         QCOMPARE(t.windows().loadedNames(), QStringList{QStringLiteral("frmMain")});
-        QCOMPARE(t.windows().find<FrmMain>(QStringLiteral("frmMain")), pet);
+        QCOMPARE(t.windows().find<PetWindow>(QStringLiteral("frmMain")), pet);
         QVERIFY(pet->isVisible());
         QCOMPARE(t.pet().need(), playText);
         QCOMPARE(fileContents(t.settingsFile()), before);

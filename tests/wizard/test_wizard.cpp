@@ -3,9 +3,9 @@
 
 #include "widgetkit/form.h"
 #include "widgetkit/translations.h"
-#include "wizard/frmnext.h"
-#include "wizard/frmnext2.h"
-#include "wizard/frmnext3.h"
+#include "wizard/petchoicepage.h"
+#include "wizard/petdetailspage.h"
+#include "wizard/toychoicepage.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -157,7 +157,7 @@ private slots:
         t.clock().setNow(moment);
         // A locale with its own digits must not change the stored form.
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-        auto *page = qobject_cast<FrmNext *>(t.windows().show(QStringLiteral("frmNext")));
+        auto *page = qobject_cast<PetChoicePage *>(t.windows().show(QStringLiteral("frmNext")));
         QLocale::setDefault(QLocale::c());
         QVERIFY(page);
 
@@ -392,11 +392,11 @@ private slots:
 
         const QByteArray before = fileContents(t.settingsFile());
         QTest::mouseClick(way, Qt::LeftButton);
-        if (auto *pets = qobject_cast<FrmNext *>(form))
+        if (auto *pets = qobject_cast<PetChoicePage *>(form))
             pets->cmdForward_Click();
-        else if (auto *toys = qobject_cast<FrmNext2 *>(form))
+        else if (auto *toys = qobject_cast<ToyChoicePage *>(form))
             toys->cmdForward_Click();
-        else if (auto *details = qobject_cast<FrmNext3 *>(form))
+        else if (auto *details = qobject_cast<PetDetailsPage *>(form))
             details->cmdFinish_Click();
         t.settle();
         QCOMPARE(t.windows().loadedNames(), QStringList{page});

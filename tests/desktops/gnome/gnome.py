@@ -482,9 +482,9 @@ def german(source):
             ('feed', 'NeedTexts', "I'm very hungry!!!"),
             ('thanks', 'CareAnswers', 'Thank you I am full now!!'),
             ('forward', 'PetInPanel', 'Bring %1 Forward'),
-            ('sleep', 'FrmMain', "Sleep While I'm Away"),
-            ('above', 'FrmMain', 'Keep %1 Above Other Windows'),
-            ('panel', 'FrmMain', 'Show %1 In The Panel'),
+            ('sleep', 'PetWindow', "Sleep While I'm Away"),
+            ('above', 'PetWindow', 'Keep %1 Above Other Windows'),
+            ('panel', 'PetWindow', 'Show %1 In The Panel'),
             ('exit', 'PetInPanel', 'Exit'),
             ('danger', 'DangerWarning',
              '%1 is close to dying of neglect! Answer its requests in time to save it.')):

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "games/gamewindow.h"
+
+#include <array>
+
+class Announcer;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Timer;
+struct BlockOrder;
+
+// The blocks game: six lettered blocks appear one by one in the turn's order, and the
+// player types the letters in that order.
+class BlocksGame : public GameWindow
+{
+    Q_OBJECT
+public:
+    BlocksGame(Program &program, Pet &pet);
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    void cmdStart_Click() override;
+    void cmdFinish_Click();
+    void timGame1_Timer() { displayTick(1); }
+    void timGame2_Timer() { displayTick(2); }
+    void timGame3_Timer() { displayTick(3); }
+    void timGame4_Timer() { displayTick(4); }
+    void timGame5_Timer() { displayTick(5); }
+    void timGame6_Timer() { displayTick(6); }
+
+private:
+    void startTurnTimer();
+    void displayTick(int16_t timerTurn);
+    static QString spokenLetters(const BlockOrder &order, std::size_t count);
+    void checkAnswer(const BlockOrder &order);
+
+    std::array<QLabel *, 6> m_blocks{};
+    QLineEdit *m_txtAnswer;
+    std::array<Timer *, 6> m_timGame{};
+    QPushButton *m_cmdFinish;
+    Announcer *m_announcer;
+};

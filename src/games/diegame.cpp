@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "games/diegame.h"
+
+#include "widgetkit/fonts.h"
+
+DieGame::DieGame(Program &program, Pet &pet)
+    : GameWindow(program, pet)
+{
+    //: Window title.
+    applyGameDesign(tr("The Die Game"), 3105, 3405, Placement::SystemDefault);
+
+    placeGamePicture(QStringLiteral("imgDie"), at(1200, 360, 480, 480), Picture::Die,
+                     tr("red die"));
+
+    // The faces are digits, read alike in every language; their names are for screen readers.
+    const std::array<Choice<DieGame>, 6> numbers{{
+        {1, "lbl1", 120, 1440, "1", QT_TRANSLATE_NOOP("DieGame", "number 1"), &DieGame::lbl1_Click},
+        {2, "lbl2", 1320, 1440, "2", QT_TRANSLATE_NOOP("DieGame", "number 2"),
+         &DieGame::lbl2_Click},
+        {3, "lbl3", 2520, 1440, "3", QT_TRANSLATE_NOOP("DieGame", "number 3"),
+         &DieGame::lbl3_Click},
+        {4, "lbl4", 120, 2040, "4", QT_TRANSLATE_NOOP("DieGame", "number 4"), &DieGame::lbl4_Click},
+        {5, "lbl5", 1320, 2040, "5", QT_TRANSLATE_NOOP("DieGame", "number 5"),
+         &DieGame::lbl5_Click},
+        {6, "lbl6", 2520, 2040, "6", QT_TRANSLATE_NOOP("DieGame", "number 6"),
+         &DieGame::lbl6_Click},
+    }};
+    placeChoices(numbers,
+                 {.width = 405,
+                  .height = 450,
+                  .captionFont = Fonts::design(QStringLiteral("Comic Sans MS"), 15.75, true)});
+
+    placeStart({0, 2880});
+    placeDone({2040, 2880});
+}
+
+void DieGame::guess(int number)
+{
+    report(outcomeOf(turn(), number), tr("Good Guess!!!"), tr("Wrong Guess"));
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "games/eightballgame.h"
+
+#include <QGroupBox>
+
+EightBallGame::EightBallGame(Program &program, Pet &pet)
+    : GameWindow(program, pet)
+{
+    //: Window title.
+    applyGameDesign(tr("EightBall Game"), 4785, 6165);
+
+    auto *fra2 = place(new QGroupBox, QStringLiteral("fra2"), at(0, 0, 4695, 5535));
+    fra2->setAccessibleName(tr("pool table"));
+    auto *fra1 = place(new QGroupBox, QStringLiteral("fra1"), at(120, 120, 4455, 5295), fra2);
+
+    const std::array<Choice<EightBallGame>, 6> pockets{{
+        {1, "img1", 70, 120, Picture::Pocket, QT_TRANSLATE_NOOP("EightBallGame", "top left pocket"),
+         &EightBallGame::img1_Click},
+        {2, "img2", 3800, 120, Picture::Pocket,
+         QT_TRANSLATE_NOOP("EightBallGame", "top right pocket"), &EightBallGame::img2_Click},
+        {3, "img3", 3800, 2280, Picture::Pocket,
+         QT_TRANSLATE_NOOP("EightBallGame", "middle right pocket"), &EightBallGame::img3_Click},
+        {4, "img4", 70, 2350, Picture::Pocket,
+         QT_TRANSLATE_NOOP("EightBallGame", "middle left pocket"), &EightBallGame::img4_Click},
+        {5, "img5", 3800, 4658, Picture::Pocket,
+         QT_TRANSLATE_NOOP("EightBallGame", "bottom right pocket"), &EightBallGame::img5_Click},
+        {6, "img6", 70, 4658, Picture::Pocket,
+         QT_TRANSLATE_NOOP("EightBallGame", "bottom left pocket"), &EightBallGame::img6_Click},
+    }};
+    placeChoices(pockets, {.width = 600, .height = 600, .parent = fra1});
+
+    placeGamePicture(QStringLiteral("imgBall"), at(2040, 2350, 480, 480), Picture::EightBall,
+                     tr("eight ball"), fra1);
+
+    placeStart({0, 5640});
+    placeDone({3720, 5640});
+}
+
+void EightBallGame::shoot(int pocket)
+{
+    report(outcomeOf(turn(), pocket), tr("Good Shot!!!"), tr("Missed The Hole"));
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "games/marblesgame.h"
+
+MarblesGame::MarblesGame(Program &program, Pet &pet)
+    : GameWindow(program, pet)
+{
+    //: Window title.
+    // Six marbles of 480 make a row of 2880, so the window is that wide: the last one is not cut.
+    applyGameDesign(tr("The Marbels Game"), 2880, 3060);
+
+    // Left to right; the choice is the digit of the name, not the place in the row.
+    const std::array<Choice<MarblesGame>, 6> marbles{{
+        {4, "img4", 0, 1320, Picture::MarbleYellow,
+         QT_TRANSLATE_NOOP("MarblesGame", "yellow marble"), &MarblesGame::img4_Click},
+        {2, "img2", 480, 1320, Picture::MarbleGreen,
+         QT_TRANSLATE_NOOP("MarblesGame", "green marble"), &MarblesGame::img2_Click},
+        {3, "img3", 960, 1320, Picture::MarbleGrey, QT_TRANSLATE_NOOP("MarblesGame", "grey marble"),
+         &MarblesGame::img3_Click},
+        {6, "img6", 1440, 1320, Picture::MarbleRed, QT_TRANSLATE_NOOP("MarblesGame", "red marble"),
+         &MarblesGame::img6_Click},
+        {1, "img1", 1920, 1320, Picture::MarbleBlue,
+         QT_TRANSLATE_NOOP("MarblesGame", "blue marble"), &MarblesGame::img1_Click},
+        {5, "img5", 2400, 1320, Picture::MarblePink,
+         QT_TRANSLATE_NOOP("MarblesGame", "pink marble"), &MarblesGame::img5_Click},
+    }};
+    placeChoices(marbles, {.width = 480, .height = 480});
+
+    placeGamePicture(QStringLiteral("imgMarbels"), at(1080, 360, 480, 480), Picture::MarbleBag,
+                     tr("bag of marbles"));
+
+    placeStart({0, 2520});
+    placeDone({1800, 2520});
+}
+
+void MarblesGame::pick(int marble)
+{
+    report(outcomeOf(turn(), marble), tr("Correct Colour"), tr("Wrong Colour"));
+}

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "widgetkit/form.h"
+
+// The first-run gate: makes sure the egg counter exists, then opens the pet choice page.
+class Timer;
+
+class FirstRunGate : public Form
+{
+    Q_OBJECT
+public:
+    explicit FirstRunGate(Program &program);
+
+    void Form_Load() override;
+    void timTimer_Timer();
+
+private:
+    Timer *timTimer;
+};

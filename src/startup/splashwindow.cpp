@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/splashwindow.h"
+
+#include "clockwork/timer.h"
+#include "startup/splashwalk.h"
+#include "version.h"
+#include "widgetkit/accessibility.h"
+#include "widgetkit/pictures.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
+
+#include <QLabel>
+
+SplashWindow::SplashWindow(Program &program)
+    : Form(program, Content::PicturesOnly)
+    , m_animalLeft(SplashWalk::designLeft)
+{
+    applyDesign({.caption = QStringLiteral("Moxikin 2"),
+                 .border = Border::None,
+                 .clientWidth = 6735,
+                 .clientHeight = 3810,
+                 .inTaskbar = false});
+
+    auto *title = place(new QLabel, QStringLiteral("imgTitle"), at(0, 0, 6735, 3810));
+    title->setPixmap(Pictures::pixmap(Picture::SplashTitle));
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    title->setAutoFillBackground(true);
+    // The artwork's own words.
+    //: What a screen reader says for the title picture, which shows the program's name and
+    //: version; %1, %2 and %3 are the major, minor and revision numbers.
+    title->setAccessibleName(tr("Moxikin 2, Version %1.%2.%3")
+                                 .arg(Version::major)
+                                 .arg(Version::minor)
+                                 .arg(Version::revision));
+
+    imgAnimal = place(new QLabel, QStringLiteral("imgAnimal"),
+                      at(SplashWalk::designLeft, SplashWalk::top, 480, 480));
+    imgAnimal->setPixmap(Pictures::pixmap(Picture::Mox3));
+    Accessibility::markDecoration(imgAnimal);
+
+    timMover = new Timer(program.clock(), QStringLiteral("timMover"), 30, this);
+    timMover->setPrecise(true);
+    connect(timMover, &Timer::timeout, this, &SplashWindow::timMover_Timer);
+    timMover->setEnabled(true);
+}
+
+void SplashWindow::moveAnimal(int left)
+{
+    m_animalLeft = left;
+    imgAnimal->move(twipsToPixels(left), twipsToPixels(SplashWalk::top));
+}
+
+void SplashWindow::timMover_Timer()
+{
+    const auto step = SplashWalk::next(m_animalLeft);
+    if (!step)
+        return;
+    moveAnimal(step->left);
+    if (step->last) {
+        program().windows().unload(this);
+        program().windows().show(WindowNames::frmMain);
+    }
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "widgetkit/form.h"
+
+class QLabel;
+class Timer;
+
+// The returning pet's splash: a fish walks across the title artwork, then the pet window opens.
+class SplashWindow : public Form
+{
+    Q_OBJECT
+public:
+    explicit SplashWindow(Program &program);
+
+    void timMover_Timer();
+    int animalLeft() const { return m_animalLeft; }
+
+private:
+    void moveAnimal(int left);
+
+    Timer *timMover;
+    QLabel *imgAnimal;
+    // Kept in twips: the pixel position cannot give back every design step exactly.
+    int m_animalLeft;
+};

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wizard/petchoicepage.h"
+
+#include "clockwork/clock.h"
+#include "pet/needtexts.h"
+#include "record/counter.h"
+#include "record/petrecord.h"
+#include "record/recordkeys.h"
+#include "widgetkit/accessibility.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
+#include "wizard/eggtable.h"
+#include "wizard/forwardwhenchosen.h"
+#include "wizard/optionbeside.h"
+#include "wizard/petoptions.h"
+#include "wizard/wizardlook.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using Handler = void (PetChoicePage::*)();
+
+// clang-format off
+constexpr std::array<Handler, 36> optionHandlers{
+    &PetChoicePage::opt1_Click,  &PetChoicePage::opt2_Click,  &PetChoicePage::opt3_Click,  &PetChoicePage::opt4_Click,
+    &PetChoicePage::opt5_Click,  &PetChoicePage::opt6_Click,  &PetChoicePage::opt7_Click,  &PetChoicePage::opt8_Click,
+    &PetChoicePage::opt9_Click,  &PetChoicePage::opt10_Click, &PetChoicePage::opt11_Click, &PetChoicePage::opt12_Click,
+    &PetChoicePage::opt13_Click, &PetChoicePage::opt14_Click, &PetChoicePage::opt15_Click, &PetChoicePage::opt16_Click,
+    &PetChoicePage::opt17_Click, &PetChoicePage::opt18_Click, &PetChoicePage::opt19_Click, &PetChoicePage::opt20_Click,
+    &PetChoicePage::opt21_Click, &PetChoicePage::opt22_Click, &PetChoicePage::opt23_Click, &PetChoicePage::opt24_Click,
+    &PetChoicePage::opt25_Click, &PetChoicePage::opt26_Click, &PetChoicePage::opt27_Click, &PetChoicePage::opt28_Click,
+    &PetChoicePage::opt29_Click, &PetChoicePage::opt30_Click, &PetChoicePage::opt31_Click, &PetChoicePage::opt32_Click,
+    &PetChoicePage::opt33_Click, &PetChoicePage::opt34_Click, &PetChoicePage::opt35_Click, &PetChoicePage::opt36_Click,
+};
+// clang-format on
+static_assert(optionHandlers.size() == PetOptions::options.size());
+
+struct SectionLabel {
+    const char *name;
+    const char *caption;
+    QRect design;
+};
+
+// The headings over the six sections of pets.
+const std::array sectionLabels{
+    SectionLabel{"Label1", QT_TRANSLATE_NOOP("PetChoicePage", "Sea Life"), at(120, 120, 1905, 285)},
+    SectionLabel{"Label3", QT_TRANSLATE_NOOP("PetChoicePage", "Cats And Dogs"),
+                 at(2760, 120, 1905, 280)},
+    //: The pets of the first game of the series; "Moxikin" is a proper name.
+    SectionLabel{"Label6", QT_TRANSLATE_NOOP("PetChoicePage", "Moxikin 1"),
+                 at(5400, 120, 1905, 280)},
+    SectionLabel{"Label2", QT_TRANSLATE_NOOP("PetChoicePage", "Reptiles"),
+                 at(240, 2280, 1905, 285)},
+    SectionLabel{"Label4", QT_TRANSLATE_NOOP("PetChoicePage", "Insects"),
+                 at(2880, 2280, 1905, 285)},
+    //: Short for miscellaneous: the pets that fit no other section.
+    SectionLabel{"Label5", QT_TRANSLATE_NOOP("PetChoicePage", "Misc."), at(5400, 2280, 1905, 285)},
+};
+
+QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
+{
+    QPushButton *button = WizardLook::commandButton(caption, QStringLiteral("Arial"), toolTip);
+    WizardLook::paintActiveBorder(button);
+    return button;
+}
+
+} // namespace
+
+PetChoicePage::PetChoicePage(Program &program)
+    : Form(program)
+{
+    //: Window title of the first adoption page.
+    applyDesign({.caption = tr("Please Choose Your Pet"),
+                 .border = Border::FixedToolWindow,
+                 .clientWidth = 7515,
+                 .clientHeight = 4710,
+                 .placement = Placement::Centred,
+                 .inTaskbar = false,
+                 .dialog = true});
+    WizardLook::paintActiveBorder(this);
+
+    auto *fraOne = place(new QGroupBox, QStringLiteral("fraOne"), at(0, 0, 7455, 4215));
+    WizardLook::paintControlColour(fraOne);
+
+    auto *group = new QButtonGroup(this);
+    for (const PetOptions::Option &option : PetOptions::options) {
+        auto *opt = place(new QRadioButton, QStringLiteral("opt%1").arg(option.number),
+                          at(option.left, PetOptions::optionTop(option), PetOptions::optionSize,
+                             PetOptions::optionSize),
+                          fraOne);
+        opt->setAccessibleName(PetOptions::description(option));
+        WizardLook::paintActiveBorder(opt);
+        group->addButton(opt, option.number);
+
+        auto *img = place(new QLabel, QString::fromLatin1(option.pictureName),
+                          at(option.pictureLeft, option.pictureTop, PetOptions::pictureSize,
+                             PetOptions::pictureSize),
+                          fraOne);
+        img->setPixmap(Pictures::pixmap(option.picture));
+        img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The option beside it carries what the picture shows.
+        Accessibility::markDecoration(img);
+        new OptionBeside(img, opt);
+    }
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int number) { (this->*optionHandlers.at(number - 1))(); });
+
+    for (const SectionLabel &label : sectionLabels) {
+        auto *section = place(new QLabel(tr(label.caption)), QString::fromLatin1(label.name),
+                              label.design, fraOne);
+        section->setFont(Fonts::design(QStringLiteral("Arial"), 9.75));
+        section->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    auto *label7 = place(new QLabel(tr("The Egg is a random Pet for that section.")),
+                         QStringLiteral("Label7"), at(720, 4320, 3135, 375));
+    label7->setFont(Fonts::design(QStringLiteral("Comic Sans MS"), 8.25));
+    label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label7->setWordWrap(true);
+    WizardLook::paintControlColour(label7);
+
+    auto *image1 = place(new QLabel, QStringLiteral("Image1"), at(120, 4200, 480, 480));
+    image1->setPixmap(Pictures::pixmap(Picture::EggSeaLife));
+    image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    //: What the picture beside the note on eggs shows, for screen readers.
+    image1->setAccessibleName(tr("egg"));
+
+    //: Button to the previous adoption page; little room.
+    auto *cmdBack =
+        place(commandButton(tr("BACK")), QStringLiteral("cmdBack"), at(4080, 4275, 1100, 420));
+    cmdBack->setEnabled(false);
+
+    //: Button to the next adoption page; little room.
+    const QString forward = tr("FORWARD");
+    //: Tooltip of the FORWARD button.
+    auto *cmdForward = place(commandButton(forward, tr("Next Selections")),
+                             QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
+    connect(cmdForward, &QPushButton::clicked, this, &PetChoicePage::cmdForward_Click);
+    // Until a pet is chosen FORWARD says what the page asks for, in the page's own words.
+    m_forward = new ForwardWhenChosen(cmdForward, tr("Please Choose Your Pet"));
+
+    //: Button that leaves the adoption; little room.
+    const QString exit = tr("EXIT");
+    //: Tooltip of the EXIT button.
+    auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
+                          at(6360, 4275, 1100, 420));
+    connect(cmdExit, &QPushButton::clicked, this, &PetChoicePage::cmdExit_Click);
+}
+
+void PetChoicePage::preparePictures()
+{
+    for (const PetOptions::Option &option : PetOptions::options)
+        Pictures::pixmap(option.picture);
+    Pictures::pixmap(Picture::EggSeaLife);
+}
+
+void PetChoicePage::Form_Load()
+{
+    PetRecord &record = program().record();
+    // Always the same unambiguous form, whatever the player's locale.
+    const QDateTime now = program().clock().now().toLocalTime();
+    QList<std::pair<QString, QString>> starting{
+        {RecordKeys::install, QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss"))}};
+    for (QLatin1StringView counter : {RecordKeys::unusedCounter, RecordKeys::neglect,
+                                      RecordKeys::dirtyPen, RecordKeys::weight, RecordKeys::turn})
+        starting.append({counter, counterToText(1)});
+    for (const auto &[key, text] : NeedTexts::stored)
+        starting.append({key, QString::fromLatin1(text)});
+    // One durable write rather than ten: the page shows the sooner, and a start cut short
+    // leaves the record with the whole starting set or none of it.
+    record.saveAll(starting);
+    m_eggCounter = record.counter(RecordKeys::eggCounter);
+    offerForward();
+}
+
+// A pet chosen on an earlier visit stays stored, and FORWARD keeps it.
+void PetChoicePage::offerForward()
+{
+    m_forward->offer(Animals::find(program().record().get(RecordKeys::animal)) != nullptr);
+}
+
+void PetChoicePage::optionClicked(int number)
+{
+    const PetOptions::Option &option = PetOptions::options.at(number - 1);
+    const char *animal =
+        option.animal ? option.animal : EggTable::animal(option.eggRow, m_eggCounter);
+    program().record().save(RecordKeys::animal, QString::fromLatin1(animal));
+    offerForward();
+}
+
+void PetChoicePage::cmdForward_Click()
+{
+    if (!m_forward->isOpen())
+        return;
+    m_eggCounter = addSaturating(m_eggCounter, 1);
+    program().record().saveCounter(RecordKeys::eggCounter, m_eggCounter);
+    program().windows().unload(this);
+    program().windows().show(WindowNames::frmNext2);
+}
+
+void PetChoicePage::cmdExit_Click()
+{
+    program().windows().unload(this);
+}

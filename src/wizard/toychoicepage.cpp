@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wizard/toychoicepage.h"
+
+#include "record/petrecord.h"
+#include "record/recordkeys.h"
+#include "widgetkit/accessibility.h"
+#include "widgetkit/fonts.h"
+#include "widgetkit/program.h"
+#include "widgetkit/windownames.h"
+#include "wizard/forwardwhenchosen.h"
+#include "wizard/optionbeside.h"
+#include "wizard/toyoptions.h"
+#include "wizard/wizardlook.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace {
+
+using Handler = void (ToyChoicePage::*)();
+
+constexpr std::array<Handler, 6> optionHandlers{
+    &ToyChoicePage::opt1_Click, &ToyChoicePage::opt2_Click, &ToyChoicePage::opt3_Click,
+    &ToyChoicePage::opt4_Click, &ToyChoicePage::opt5_Click, &ToyChoicePage::opt6_Click,
+};
+static_assert(optionHandlers.size() == ToyOptions::options.size());
+
+QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
+{
+    return WizardLook::commandButton(caption, QStringLiteral("Comic Sans MS"), toolTip);
+}
+
+} // namespace
+
+ToyChoicePage::ToyChoicePage(Program &program)
+    : Form(program)
+{
+    //: Window title of the second adoption page.
+    applyDesign({.caption = tr("Please Choose Your Pets Toys"),
+                 .border = Border::FixedToolWindow,
+                 .clientWidth = 7470,
+                 .clientHeight = 4710,
+                 .placement = Placement::Centred,
+                 .inTaskbar = false,
+                 .dialog = true});
+    WizardLook::paintActiveBorder(this);
+
+    auto *fraToys = place(new QGroupBox(tr("Pick your pets toy!")), QStringLiteral("fraToys"),
+                          at(0, 0, 7455, 4215));
+    WizardLook::paintActiveBorder(fraToys);
+
+    auto *group = new QButtonGroup(this);
+    for (const ToyOptions::Option &option : ToyOptions::options) {
+        // Named by the label beside it, as a sighted player reads it, and described by what
+        // its picture shows.
+        auto *opt = place(new QRadioButton, QStringLiteral("opt%1").arg(option.number),
+                          at(option.left, ToyOptions::optionTop(option), ToyOptions::optionSize,
+                             ToyOptions::optionSize),
+                          fraToys);
+        const QString label = ToyOptions::translated(option.label);
+        opt->setAccessibleName(label);
+        opt->setAccessibleDescription(Toys::translated(option.toy->description));
+        WizardLook::paintControlColour(opt);
+        group->addButton(opt, option.number);
+
+        auto *lbl = place(
+            new QLabel(label), QStringLiteral("lbl%1").arg(option.number),
+            at(option.labelLeft, option.labelTop, ToyOptions::labelWidth, ToyOptions::labelHeight),
+            fraToys);
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lbl->setWordWrap(true);
+        WizardLook::paintControlColour(lbl);
+        new OptionBeside(lbl, opt);
+
+        auto *img = place(new QLabel, QStringLiteral("img%1").arg(option.number),
+                          at(option.pictureLeft, option.pictureTop, ToyOptions::pictureSize,
+                             ToyOptions::pictureSize),
+                          fraToys);
+        img->setPixmap(Pictures::pixmap(option.toy->picture));
+        img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Accessibility::markDecoration(img);
+        new OptionBeside(img, opt);
+    }
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int number) { (this->*optionHandlers.at(number - 1))(); });
+
+    // The three buttons stand where the pet page has them, EXIT wholly inside the window.
+    //: Button to the previous adoption page; little room.
+    const QString back = tr("BACK");
+    //: Tooltip of the BACK button.
+    auto *cmdBack = place(commandButton(back, tr("Previous Selection")), QStringLiteral("cmdBack"),
+                          at(4080, 4275, 1100, 420));
+    connect(cmdBack, &QPushButton::clicked, this, &ToyChoicePage::cmdBack_Click);
+
+    //: Button to the next adoption page; little room.
+    const QString forward = tr("FORWARD");
+    //: Tooltip of the FORWARD button.
+    auto *cmdForward = place(commandButton(forward, tr("Next Selection")),
+                             QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
+    connect(cmdForward, &QPushButton::clicked, this, &ToyChoicePage::cmdForward_Click);
+    // Until a toy is chosen FORWARD says what the page asks for, in the page's own words; a
+    // toy chosen on an earlier visit stays stored, and FORWARD keeps it.
+    m_forward = new ForwardWhenChosen(cmdForward, tr("Pick your pets toy!"));
+    offerForward();
+
+    //: Button that leaves the adoption; little room.
+    const QString exit = tr("EXIT");
+    //: Tooltip of the EXIT button.
+    auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
+                          at(6360, 4275, 1100, 420));
+    connect(cmdExit, &QPushButton::clicked, this, &ToyChoicePage::cmdExit_Click);
+}
+
+void ToyChoicePage::optionClicked(int number)
+{
+    program().record().save(RecordKeys::toy, ToyOptions::options.at(number - 1).toy->value);
+    offerForward();
+}
+
+void ToyChoicePage::offerForward()
+{
+    m_forward->offer(Toys::find(program().record().get(RecordKeys::toy)) != nullptr);
+}
+
+void ToyChoicePage::cmdBack_Click()
+{
+    program().windows().unload(this);
+    program().windows().show(WindowNames::frmNext);
+}
+
+void ToyChoicePage::cmdForward_Click()
+{
+    if (!m_forward->isOpen())
+        return;
+    program().windows().unload(this);
+    program().windows().show(WindowNames::frmNext3);
+}
+
+void ToyChoicePage::cmdExit_Click()
+{
+    program().windows().unload(this);
+}
