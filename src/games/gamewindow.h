@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/clickablelabel.h"
-#include "games/outcome.h"
+#include "pet/gameoutcome.h"
 #include "widgetkit/form.h"
 #include "widgetkit/pictures.h"
 

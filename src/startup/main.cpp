@@ -10,11 +10,11 @@
 #include "startup/singleprogram.h"
 #include "startup/sleepwhileaway.h"
 #include "startup/startprogram.h"
+#include "startup/translations.h"
 #include "version.h"
 #include "widgetkit/fonts.h"
 #include "widgetkit/pictures.h"
 #include "widgetkit/program.h"
-#include "widgetkit/translations.h"
 
 #include <QApplication>
 #include <QLocale>

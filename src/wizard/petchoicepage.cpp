@@ -2,6 +2,7 @@
 #include "wizard/petchoicepage.h"
 
 #include "clockwork/clock.h"
+#include "pet/eggtable.h"
 #include "pet/needtexts.h"
 #include "record/counter.h"
 #include "record/petrecord.h"
@@ -10,7 +11,6 @@
 #include "widgetkit/fonts.h"
 #include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
-#include "wizard/eggtable.h"
 #include "wizard/forwardwhenchosen.h"
 #include "wizard/optionbeside.h"
 #include "wizard/petoptions.h"

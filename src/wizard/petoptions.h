@@ -2,8 +2,8 @@
 #pragma once
 
 #include "catalogues/animals.h"
+#include "pet/eggtable.h"
 #include "widgetkit/pictures.h"
-#include "wizard/eggtable.h"
 
 #include <QCoreApplication>
 

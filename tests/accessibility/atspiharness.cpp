@@ -10,8 +10,8 @@
 // language the environment asks for, as the game's own start reads it.
 #include "testprogram.h"
 
+#include "startup/translations.h"
 #include "widgetkit/fonts.h"
-#include "widgetkit/translations.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -3,6 +3,7 @@
 
 #include "catalogues/animals.h"
 #include "catalogues/toys.h"
+#include "pet/eggtable.h"
 #include "record/counter.h"
 #include "record/inicodec.h"
 #include "record/inidocument.h"
@@ -10,7 +11,6 @@
 #include "record/recordkeys.h"
 #include "widgetkit/displaytext.h"
 #include "windows/petstatistics.h"
-#include "wizard/eggtable.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 // made for.
 #include "tour.h"
 
+#include "startup/translations.h"
 #include "widgetkit/form.h"
-#include "widgetkit/translations.h"
 
 #include <QApplication>
 #include <QCheckBox>

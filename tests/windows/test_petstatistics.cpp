@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testprogram.h"
 
+#include "startup/translations.h"
 #include "widgetkit/form.h"
-#include "widgetkit/translations.h"
 #include "windows/petstatistics.h"
 
 #include <QLineEdit>

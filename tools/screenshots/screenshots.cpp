@@ -4,9 +4,9 @@
 //   moxikin2-screenshots [--language CODE] [OUT-DIR [SCENE...]]
 #include "testprogram.h"
 
+#include "startup/translations.h"
 #include "widgetkit/fonts.h"
 #include "widgetkit/form.h"
-#include "widgetkit/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgetkit/translations.h"
+#include "startup/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
