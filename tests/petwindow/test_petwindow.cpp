@@ -7,9 +7,11 @@
 #include "widgetkit/pictures.h"
 #include "widgetkit/twips.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Picture)
@@ -246,6 +248,54 @@ private slots:
         t.windows().show(QStringLiteral("frmMain"));
         QVERIFY(window->isVisible());
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblNeed"))->text(), feedText);
+    }
+
+    // Death erases the record, stops every timer and closes every window, even when the
+    // dying tick would have made the pet sick; a second death cannot start while the
+    // message waits.
+    void deathLeavesNothingBehind()
+    {
+        TestProgram t(
+            adoptedPet({QStringLiteral("intCounter2=377"), QStringLiteral("intCounter3=2")}));
+        t.addStandIn(QStringLiteral("frmStandIn"));
+        QPointer<PetWindow> window =
+            static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
+        t.pet().setNeed(cleanText);
+        for (const char *name : {"timClean", "timPlay", "timSick"})
+            t.pet().findChild<Timer *>(QLatin1StringView(name))->setEnabled(true);
+        t.windows().hide(QStringLiteral("frmMain"));
+        t.windows().show(QStringLiteral("frmStandIn"));
+
+        QString needWhileWaiting;
+        t.alerts().whileWaiting = [&](const QString &) {
+            needWhileWaiting = t.pet().need();
+            t.clock().advance(10 * 60 * 1000);
+        };
+        t.clock().advance(17000);
+
+        QCOMPARE(t.alerts().messages,
+                 QStringList{QStringLiteral("Your pet has died, you have neglected it to much. "
+                                            "You must now start again!")});
+        QCOMPARE(needWhileWaiting, cleanText);
+        QCOMPARE(t.alerts().beeps, 0);
+        QVERIFY(window);
+        QVERIFY(!t.pet().isAlive());
+        for (const Timer *each : t.pet().findChildren<Timer *>())
+            QVERIFY2(!each->isEnabled(), qPrintable(each->objectName()));
+        QFile file(t.settingsFile());
+        if (file.open(QIODevice::ReadOnly))
+            QCOMPARE(file.readAll().trimmed(), QByteArray());
+        QCOMPARE(t.record().get(QStringLiteral("Name")), QString());
+
+        // The windows close once the tick that killed the pet has run to its end.
+        t.settle();
+        QCOMPARE(t.windows().loadedCount(), 0);
+        QVERIFY(!window);
+        QVERIFY(t.ended());
+        t.clock().advance(60 * 60 * 1000);
+        QCOMPARE(t.alerts().messages.size(), 1);
+        if (file.open(QIODevice::ReadOnly))
+            QCOMPARE(file.readAll().trimmed(), QByteArray());
     }
 };
 

@@ -1,34 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testprogram.h"
+#include "adoptedpet.h"
+#include "petfixture.h"
 
 #include "clockwork/timer.h"
-#include "petwindow/petwindow.h"
 
-#include <QAbstractButton>
-#include <QFile>
-#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
 const QString deathText =
     QStringLiteral("Your pet has died, you have neglected it to much. You must now start again!");
 
-PetWindow *loadPet(TestProgram &t)
+// Awake, as the pet window's load leaves it, with its clock held so that only the need timer
+// a test starts ticks.
+void wakeHeld(PetFixture &t)
 {
-    return static_cast<PetWindow *>(t.windows().show(QStringLiteral("frmMain")));
+    t.pet().wake();
+    t.pet().stopClockwork();
 }
 
-Timer *timer(TestProgram &t, const QString &name)
+Timer *timer(PetFixture &t, const QString &name)
 {
     return t.pet().findChild<Timer *>(name);
 }
 
-int16_t stored(TestProgram &t, const QString &key)
+int16_t stored(PetFixture &t, const QString &key)
 {
     return t.record().get(key).toShort();
 }
 } // namespace
 
+// The need schedule's rules, on the pet alone: when it posts, what each need timer charges,
+// when the dirty pen makes the pet sick and where neglect kills it.
 class TestNeedSchedule : public QObject
 {
     Q_OBJECT
@@ -62,8 +65,8 @@ private slots:
             {1469, 69, {}, {}},
             {1470, 70, feedText, QStringLiteral("timFeed")},
         };
-        TestProgram t(adoptedPet({QStringLiteral("intCounter2=10")}));
-        loadPet(t);
+        PetFixture t(adoptedPet({QStringLiteral("intCounter2=10")}));
+        t.pet().wake();
         int postings = 0;
         auto row = rows.cbegin();
         for (int tick = 1; tick <= rows.last().tick; ++tick) {
@@ -73,7 +76,7 @@ private slots:
             t.pet().setNeed(QString());
             if (!posted.isEmpty())
                 ++postings;
-            QCOMPARE(t.alerts().beeps, postings);
+            QCOMPARE(t.host().beeps, postings);
             if (tick != row->tick) {
                 QVERIFY2(posted.isEmpty(), qPrintable(QString::number(tick)));
                 continue;
@@ -86,7 +89,7 @@ private slots:
         }
         QCOMPARE(row, rows.cend());
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(10));
-        QVERIFY(t.alerts().messages.isEmpty());
+        QVERIFY(t.host().messages.isEmpty());
     }
 
     // While any request stands each need timer adds its penalty at every tick and stops
@@ -117,10 +120,9 @@ private slots:
         QFETCH(int, penalty);
         QFETCH(int, dirtyStep);
         QFETCH(bool, keepsRunning);
-        TestProgram t(
+        PetFixture t(
             adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=0")}));
-        loadPet(t);
-        t.pet().stopClockwork();
+        wakeHeld(t);
         t.pet().setNeed(standing);
         Timer *needTimer = timer(t, timerName);
         Timer *timFeed = timer(t, QStringLiteral("timFeed"));
@@ -149,8 +151,8 @@ private slots:
         t.clock().advance(interval);
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(10 + ticks * penalty));
         QVERIFY(!needTimer->isEnabled());
-        QCOMPARE(t.alerts().beeps, 0);
-        QVERIFY(t.alerts().messages.isEmpty());
+        QCOMPARE(t.host().beeps, 0);
+        QVERIFY(t.host().messages.isEmpty());
     }
 
     // A clean tick that brings the dirty-pen count to 3, 8, 14 or 19 posts the sick request
@@ -168,17 +170,16 @@ private slots:
     {
         QFETCH(int, dirtyBefore);
         QFETCH(bool, sick);
-        TestProgram t(adoptedPet(
+        PetFixture t(adoptedPet(
             {QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=%1").arg(dirtyBefore)}));
-        loadPet(t);
-        t.pet().stopClockwork();
+        wakeHeld(t);
         t.pet().setNeed(cleanText);
         timer(t, QStringLiteral("timClean"))->setEnabled(true);
         t.clock().advance(17000);
         QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(dirtyBefore + 1));
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(sick ? 30 : 15));
         QCOMPARE(t.pet().need(), sick ? sickText : cleanText);
-        QCOMPARE(t.alerts().beeps, sick ? 1 : 0);
+        QCOMPARE(t.host().beeps, sick ? 1 : 0);
         QCOMPARE(timer(t, QStringLiteral("timSick"))->isEnabled(), sick);
     }
 
@@ -186,10 +187,9 @@ private slots:
     // finds the label empty and stops the clean timer.
     void sicknessHealedBeforeTheNextCleanTick()
     {
-        TestProgram t(
+        PetFixture t(
             adoptedPet({QStringLiteral("intCounter2=10"), QStringLiteral("intCounter3=2")}));
-        PetWindow *window = loadPet(t);
-        t.pet().stopClockwork();
+        wakeHeld(t);
         t.pet().setNeed(cleanText);
         Timer *timClean = timer(t, QStringLiteral("timClean"));
         timClean->setEnabled(true);
@@ -197,15 +197,15 @@ private slots:
         QCOMPARE(t.pet().need(), sickText);
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(30));
 
-        window->findChild<QAbstractButton *>(QStringLiteral("cmdSick"))->click();
-        QCOMPARE(t.alerts().messages, QStringList{QStringLiteral("I feel much better thanks")});
+        QCOMPARE(t.pet().answerCare(Need::Sick), Pet::CareResult::Thanked);
+        QCOMPARE(t.host().messages, QStringList{QStringLiteral("I feel much better thanks")});
         QCOMPARE(t.pet().need(), QString());
 
         // Clean first: posts the sickness again (+15); then the sick timer sees it (+15).
         t.clock().advance(17000);
         QVERIFY(!timClean->isEnabled());
         QCOMPARE(t.pet().need(), sickText);
-        QCOMPARE(t.alerts().beeps, 2);
+        QCOMPARE(t.host().beeps, 2);
         QCOMPARE(stored(t, QStringLiteral("intCounter3")), int16_t(3));
         QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(60));
     }
@@ -222,65 +222,20 @@ private slots:
     {
         QFETCH(int, neglectBefore);
         QFETCH(bool, dies);
-        TestProgram t(adoptedPet({QStringLiteral("intCounter2=%1").arg(neglectBefore)}));
-        loadPet(t);
-        t.pet().stopClockwork();
+        PetFixture t(adoptedPet({QStringLiteral("intCounter2=%1").arg(neglectBefore)}));
+        wakeHeld(t);
         t.pet().setNeed(playText);
         timer(t, QStringLiteral("timPlay"))->setEnabled(true);
+        QSignalSpy died(&t.pet(), &Pet::died);
         t.clock().advance(38000);
         t.settle();
-        QCOMPARE(t.alerts().messages, dies ? QStringList{deathText} : QStringList());
-        QCOMPARE(t.windows().loadedCount(), dies ? 0 : 1);
-        QCOMPARE(t.ended(), dies);
+        QCOMPARE(t.host().messages, dies ? QStringList{deathText} : QStringList());
+        QCOMPARE(died.size(), dies ? 1 : 0);
+        QCOMPARE(t.pet().isAlive(), !dies);
         if (!dies)
             QCOMPARE(stored(t, QStringLiteral("intCounter2")), int16_t(381));
     }
-
-    // Death erases the record, stops every timer and closes every window, even when the
-    // dying tick would have made the pet sick; a second death cannot start while the
-    // message waits.
-    void deathLeavesNothingBehind()
-    {
-        TestProgram t(
-            adoptedPet({QStringLiteral("intCounter2=377"), QStringLiteral("intCounter3=2")}));
-        t.addStandIn(QStringLiteral("frmStandIn"));
-        QPointer<PetWindow> window = loadPet(t);
-        t.pet().setNeed(cleanText);
-        for (const char *name : {"timClean", "timPlay", "timSick"})
-            timer(t, QLatin1StringView(name))->setEnabled(true);
-        t.windows().hide(QStringLiteral("frmMain"));
-        t.windows().show(QStringLiteral("frmStandIn"));
-
-        QString needWhileWaiting;
-        t.alerts().whileWaiting = [&](const QString &) {
-            needWhileWaiting = t.pet().need();
-            t.clock().advance(10 * 60 * 1000);
-        };
-        t.clock().advance(17000);
-
-        QCOMPARE(t.alerts().messages, QStringList{deathText});
-        QCOMPARE(needWhileWaiting, cleanText);
-        QCOMPARE(t.alerts().beeps, 0);
-        QVERIFY(window);
-        QVERIFY(!t.pet().isAlive());
-        for (const Timer *each : t.pet().findChildren<Timer *>())
-            QVERIFY2(!each->isEnabled(), qPrintable(each->objectName()));
-        QFile file(t.settingsFile());
-        if (file.open(QIODevice::ReadOnly))
-            QCOMPARE(file.readAll().trimmed(), QByteArray());
-        QCOMPARE(t.record().get(QStringLiteral("Name")), QString());
-
-        // The windows close once the tick that killed the pet has run to its end.
-        t.settle();
-        QCOMPARE(t.windows().loadedCount(), 0);
-        QVERIFY(!window);
-        QVERIFY(t.ended());
-        t.clock().advance(60 * 60 * 1000);
-        QCOMPARE(t.alerts().messages.size(), 1);
-        if (file.open(QIODevice::ReadOnly))
-            QCOMPARE(file.readAll().trimmed(), QByteArray());
-    }
 };
 
-QTEST_MAIN(TestNeedSchedule)
+QTEST_GUILESS_MAIN(TestNeedSchedule)
 #include "test_needschedule.moc"
