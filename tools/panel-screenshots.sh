@@ -66,55 +66,25 @@ outcome() {
     shift
     if within_10s "$@"; then echo "$what: yes"; else echo "$what: NO"; fi
 }
-# Polls a command for up to ten seconds.
-within_10s() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
-}
 
-# A session bus that starts no service on demand; its address in `bus`. (Not run in a
-# command substitution: its subshell would keep the process ids from the clean-up.)
-bus=
-start_bus() {
-    local name=$1
+source "$source/tests/support/session.sh"
+
+# A session bus that starts no service on demand; its address in `bus`.
+start_session_bus() {
+    local name=$1 bus_pid
     mkdir -p "$work/$name"
-    cat >"$work/$name/bus.conf" <<XML
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work/$name</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-XML
-    dbus-daemon --config-file="$work/$name/bus.conf" --nofork --print-address=3 \
-        3>"$work/$name/bus.address" >"$work/$name/bus.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [[ -s $work/$name/bus.address ]] && break; sleep 0.1; done
-    bus=$(head -n1 "$work/$name/bus.address")
+    start_bus "$work/$name" >&2 || fail "dbus-daemon did not start"
+    pids+=("$bus_pid")
 }
 
 # A display with Openbox on it, in `DISPLAY`.
 start_display() {
-    local name=$1 xvfb_pid
+    local name=$1 xvfb_pid wm_pid
     mkdir -p "$work/$name"
-    source "$source/tests/support/xvfb.sh"
     start_xvfb "$work/$name" >&2 || fail "Xvfb did not start"
     pids+=("$xvfb_pid")
-    XDG_CONFIG_HOME="$work/$name/wm" openbox --sm-disable >"$work/$name/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
+    start_openbox "$work/$name" >&2 || fail "Openbox did not start"
+    pids+=("$wm_pid")
     # The desktop's colour, as on sway; ImageMagick's display sets it and leaves.
     convert -size 8x8 'xc:#5d7a99' "$work/$name/desktop.png"
     display -window root "$work/$name/desktop.png" >/dev/null 2>&1 || true
@@ -122,30 +92,14 @@ start_display() {
 
 # A returning pet in a settings folder of its own, with the choice to show it in the panel;
 # started as a copy of the game named after it.
-record() {
-    local name=$1 animal=$2 town=$3 neglect=$4
-    cat <<INI
-[Pet%20Data]
-Name=$name
-Country=$town
-Animal=$animal
-Toy=Dice
-intCounter2=$neglect
-intCounter3=1
-intCounter4=1
-Feed=I'm very hungry!!!
-Clean=My play pen has become dirty!!!
-Play=Please play with me!
-Sick="I'm unwell, please care for me!"
-INI
-}
 started=
 start_pet() {
     local where=$1 bus=$2 display=$3 name=$4 animal=$5 town=$6 neglect=$7
     local home=$work/$where-$name program=moxikin2-${name,,}
     mkdir -p "$home/config/moxikin2/choices" "$home/bin"
     mkdir -m 700 "$home/runtime"
-    record "$name" "$animal" "$town" "$neglect" >"$home/config/moxikin2/$program.ini"
+    pet_record "Name=$name" "Country=$town" "Animal=$animal" "intCounter2=$neglect" \
+        >"$home/config/moxikin2/$program.ini"
     printf '[Choices]\nShowInPanel=true\n' >"$home/config/moxikin2/choices/$program.ini"
     cp "$game" "$home/bin/$program"
     env -u WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS="$bus" DISPLAY="$display" \
@@ -176,9 +130,9 @@ same_picture() {
 }
 
 echo "starting the desktops"
-start_bus sni-bus
+start_session_bus sni-bus
 sni_bus=$bus
-start_bus xembed-bus
+start_session_bus xembed-bus
 xembed_bus=$bus
 start_display sni-x
 sni_display=$DISPLAY

@@ -23,7 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 start_xvfb "$work" || exit 1
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -89,21 +89,7 @@ echo "first run: the pet choice page appeared"
 
 # Returning pet: the splash, then the pet window captioned with the name and the town.
 record() {
-    cat <<INI
-[Pet%20Data]
-Name=$1
-Country=Perth
-Animal=Lob
-Toy=Dice
-intCounter2=1
-intCounter3=1
-intCounter4=1
-intCounter5=1
-Feed=I'm very hungry!!!
-Clean=My play pen has become dirty!!!
-Play=Please play with me!
-Sick="I'm unwell, please care for me!"
-INI
+    pet_record "Name=$1" intCounter5=1
 }
 record Rex >"$settings"
 start_game "$game" "$work/pet.log"

@@ -46,72 +46,21 @@ fail() {
     exit 1
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 start_xvfb "$work" || exit 1
-
 # A session bus of its own that knows no services to start: no StatusNotifierWatcher is there
 # or can be started on demand, as on a desktop whose panel has only an XEmbed tray.
-cat >"$work/bus.conf" <<XML
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-XML
-dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=3 3>"$work/bus.address" \
-    >"$work/bus.log" 2>&1 &
-bus_pid=$!
-for _ in $(seq 100); do [[ -s $work/bus.address ]] && break; sleep 0.1; done
-[[ -s $work/bus.address ]] || { cat "$work/bus.log"; fail "the session bus did not start"; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
-
-# The window manager's own settings folder, so that none of the user's apply.
-XDG_CONFIG_HOME="$work/wm" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { cat "$work/openbox.log"; fail "Openbox did not start on $DISPLAY"; }
+start_bus "$work" || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS=$bus
+start_openbox "$work" || fail "no window manager"
 
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_CONFIG_HOME/moxikin2/choices"
-cat >"$XDG_CONFIG_HOME/moxikin2/moxikin2.ini" <<INI
-[Pet%20Data]
-Name=Rex
-Country=Perth
-Animal=Lob
-Toy=Dice
-intCounter2=1
-intCounter3=1
-intCounter4=1
-Feed=I'm very hungry!!!
-Clean=My play pen has become dirty!!!
-Play=Please play with me!
-Sick="I'm unwell, please care for me!"
-INI
+pet_record >"$XDG_CONFIG_HOME/moxikin2/moxikin2.ini"
 choices=$XDG_CONFIG_HOME/moxikin2/choices/moxikin2.ini
 show_in_panel() {
     printf '[Choices]\nShowInPanel=true\n' >"$choices"
-}
-
-# Polls a command for up to ten seconds.
-within_10s() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
 }
 
 # The tray: a panel 32 pixels high at the top right, its icons in sockets of their own.

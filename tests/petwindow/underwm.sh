@@ -26,20 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 start_xvfb "$work" || exit 1
-
-# The window manager's own settings folder, so that none of the user's apply.
-XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    echo "Openbox did not start on $DISPLAY:"
-    cat "$work/openbox.log"
-    exit 1
-fi
+start_openbox "$work" || exit 1
 
 QT_QPA_PLATFORM=xcb "$test" "$@"
