@@ -25,13 +25,7 @@ class TestNotifications : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_desktop = std::make_unique<StandInDesktop>();
-        if (!m_desktop->isRunning())
-            QSKIP("dbus-daemon is not installed");
-        QVERIFY(m_desktop->startNotifications());
-    }
+    void init() { m_desktop = StandInDesktop::start(StandInDesktop::Notifications); }
     void cleanup() { m_desktop.reset(); }
 
     // At most one notification stands: each takes the place of the last under its id, and a

@@ -69,9 +69,9 @@ class TestPanelItem : public QObject
 private slots:
     void init()
     {
-        m_desktop = std::make_unique<StandInDesktop>();
-        if (!m_desktop->isRunning())
-            QSKIP("dbus-daemon is not installed");
+        m_desktop = StandInDesktop::start(0);
+        if (!m_desktop)
+            return;
         m_menu = std::make_unique<QMenu>();
         m_feed = m_menu->addAction(QStringLiteral("&Feed"));
         m_sleep = m_menu->addAction(QStringLiteral("&Sleep While I'm Away"));

@@ -76,23 +76,12 @@ class TestPetInPanel : public QObject
     std::unique_ptr<StandInDesktop> m_desktop;
 
     PanelStandIn &panel() { return *m_desktop->panel; }
-    // The host's reading of the one item the watcher lists, once it has one.
-    PanelItemView *shownItem()
-    {
-        if (panel().items().size() != 1)
-            return nullptr;
-        PanelItemView *view = panel().item(0);
-        return view && !view->properties.isEmpty() && !view->menu.isEmpty() ? view : nullptr;
-    }
+    PanelItemView *shownItem() { return panel().shownItem(); }
 
 private slots:
     void initTestCase()
     {
-        m_desktop = std::make_unique<StandInDesktop>();
-        if (!m_desktop->isRunning())
-            QSKIP("dbus-daemon is not installed");
-        m_desktop->serveAsSessionBus();
-        QVERIFY(m_desktop->startPanel());
+        m_desktop = StandInDesktop::start(StandInDesktop::ProgramsBus | StandInDesktop::Panel);
     }
 
     // Off until the player turns it on; then it shows the pet, what it asks and how near its

@@ -54,11 +54,8 @@ class TestRequestNotifications : public QObject
 private slots:
     void initTestCase()
     {
-        m_desktop = std::make_unique<StandInDesktop>();
-        if (!m_desktop->isRunning())
-            QSKIP("dbus-daemon is not installed");
         // The program's own notifications, sent as on the desktop, reach the stand-in.
-        m_desktop->serveAsSessionBus();
+        m_desktop = StandInDesktop::start(StandInDesktop::ProgramsBus);
     }
     void init() { QVERIFY(m_desktop->startNotifications()); }
     void cleanup()

@@ -134,14 +134,7 @@ class TestUnderSway : public QObject
 
     NotificationStandIn &service() { return *m_desktop->notifications; }
     PanelStandIn &panel() { return *m_desktop->panel; }
-    // The host's reading of the one item the watcher lists, once it has one.
-    PanelItemView *shownItem()
-    {
-        if (panel().items().size() != 1)
-            return nullptr;
-        PanelItemView *view = panel().item(0);
-        return view && !view->properties.isEmpty() && !view->menu.isEmpty() ? view : nullptr;
-    }
+    PanelItemView *shownItem() { return panel().shownItem(); }
 
 private slots:
     void initTestCase()
@@ -150,12 +143,8 @@ private slots:
             QSKIP("needs a Wayland compositor: run through undersway.sh");
         QVERIFY2(!swaymsg({QStringLiteral("-t"), QStringLiteral("get_version")}).isNull(),
                  "sway does not answer on SWAYSOCK");
-        m_desktop = std::make_unique<StandInDesktop>();
-        if (!m_desktop->isRunning())
-            QSKIP("dbus-daemon is not installed");
-        m_desktop->serveAsSessionBus();
-        QVERIFY(m_desktop->startNotifications());
-        QVERIFY(m_desktop->startPanel());
+        m_desktop = StandInDesktop::start(StandInDesktop::ProgramsBus |
+                                          StandInDesktop::Notifications | StandInDesktop::Panel);
     }
     void init()
     {

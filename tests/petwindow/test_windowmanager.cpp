@@ -116,11 +116,8 @@ private slots:
     {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             QSKIP("needs an X display with a window manager: run through underwm.sh");
-        m_desktop = std::make_unique<StandInDesktop>();
-        if (!m_desktop->isRunning())
-            QSKIP("dbus-daemon is not installed");
-        m_desktop->serveAsSessionBus();
-        QVERIFY(m_desktop->startNotifications());
+        m_desktop =
+            StandInDesktop::start(StandInDesktop::ProgramsBus | StandInDesktop::Notifications);
     }
     void init() { service().calls.clear(); }
 

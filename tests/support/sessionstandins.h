@@ -119,21 +119,8 @@ signals:
     void ActiveChanged(bool on);
 };
 
-class StandInGnomeScreenSaver : public QObject
+class StandInGnomeScreenSaver : public StandInScreenSaver
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.ScreenSaver")
-public:
-    bool active = false;
-    void setActive(bool on)
-    {
-        active = on;
-        emit ActiveChanged(on);
-    }
-
-public slots:
-    bool GetActive() { return active; }
-
-signals:
-    void ActiveChanged(bool on);
 };

@@ -7,6 +7,8 @@
 
 #include "desktop/sessionwatch.h"
 
+#include <QTest>
+
 #include <memory>
 
 // The desktop around the game, of the test's own: a private "system" bus with logind and a
@@ -25,6 +27,34 @@ public:
     std::unique_ptr<PanelStandIn> panel;
 
     bool isRunning() const { return system.isRunning() && session.isRunning(); }
+
+    // What a suite of the program asks start() for: the program's own desktop services on the
+    // private session bus (serveAsSessionBus), the notification service, the panel.
+    enum Part { ProgramsBus = 1, Notifications = 2, Panel = 4 };
+
+    // A desktop with the parts named, or none where the test cannot run on it: skipped where
+    // dbus-daemon is not installed, failed where a part did not start. The test's set-up
+    // returns on none, as after QSKIP.
+    static std::unique_ptr<StandInDesktop> start(int parts, const char *file = __builtin_FILE(),
+                                                 int line = __builtin_LINE())
+    {
+        auto desktop = std::make_unique<StandInDesktop>();
+        if (!desktop->isRunning()) {
+            QTest::qSkip("dbus-daemon is not installed", file, line);
+            return nullptr;
+        }
+        if (parts & ProgramsBus)
+            desktop->serveAsSessionBus();
+        if ((parts & Notifications) && !desktop->startNotifications()) {
+            QTest::qFail("the stand-in notification service did not start", file, line);
+            return nullptr;
+        }
+        if ((parts & Panel) && !desktop->startPanel()) {
+            QTest::qFail("the stand-in panel did not start", file, line);
+            return nullptr;
+        }
+        return desktop;
+    }
 
     // logind and the screen saver, which tell when the player is away.
     bool startSessionServices()

@@ -381,6 +381,15 @@ public:
         const auto view = m_views.find(listed.at(index));
         return view == m_views.end() ? nullptr : view->second.get();
     }
+    // The one item the watcher lists, once the host has read its properties and its menu;
+    // null while there is none, or more than one.
+    PanelItemView *shownItem() const
+    {
+        if (items().size() != 1)
+            return nullptr;
+        PanelItemView *view = item(0);
+        return view && !view->properties.isEmpty() && !view->menu.isEmpty() ? view : nullptr;
+    }
 
 private:
     QDBusConnection m_watcherBus;
