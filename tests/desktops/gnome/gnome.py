@@ -32,26 +32,15 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import gnomeshell  # noqa: E402
 from gnomeshell import Failure, poll  # noqa: E402
+from returningpet import write_returning_pet  # noqa: E402
 
 FAKETIME = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1'
 ENTRY = 'org.example.moxikin2.desktop'
 ITEM = 'moxikin2'
 PET = ' Rex in Perth'
-RECORD = '''[Pet%20Data]
-Name=Rex
-Country=Perth
-Animal=Lob
-Toy=Dice
-intCounter2={neglect}
-intCounter3=1
-intCounter4=1
-Feed=I'm very hungry!!!
-Clean=My play pen has become dirty!!!
-Play=Please play with me!
-Sick="I'm unwell, please care for me!"
-'''
 ENGLISH = {
     'feed': "I'm very hungry!!!",
     'thanks': 'Thank you I am full now!!',
@@ -103,9 +92,7 @@ class Run:
         s = self.session
         config = f'{self.work}/game-config'
         shutil.rmtree(config, ignore_errors=True)
-        gnomeshell.write(f'{config}/moxikin2/moxikin2.ini', RECORD.format(neglect=neglect))
-        gnomeshell.write(f'{config}/moxikin2/choices/moxikin2.ini',
-                         '[Choices]\nShowInPanel=true\n')
+        write_returning_pet(config, neglect)
         env = s.environment()
         if platform:
             env['QT_QPA_PLATFORM'] = platform

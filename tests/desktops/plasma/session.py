@@ -19,6 +19,9 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
+sys.path.insert(1, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from returningpet import write_returning_pet  # noqa: E402
+
 
 class Failure(Exception):
     pass
@@ -303,22 +306,6 @@ def install_entry(build, prefix):
                 os.path.join(prefix, "share", "icons", "hicolor"))
 
 
-RECORD = """[Pet%20Data]
-Name=Rex
-Country=Perth
-Animal=Lob
-Toy=Dice
-intCounter2={neglect}
-intCounter3=1
-intCounter4=1
-intCounter5=1
-Feed=I'm very hungry!!!
-Clean=My play pen has become dirty!!!
-Play=Please play with me!
-Sick="I'm unwell, please care for me!"
-"""
-
-
 class Game:
     """The real game, on a returning pet's record of its own, shown in the panel, its clock
     sped up `pace` times (libfaketime) so that the pet's first request, 4 min 5 s after the
@@ -329,13 +316,7 @@ class Game:
         self.plasma = plasma
         self.name = name
         self.config = os.path.join(plasma.work, name, "config")
-        os.makedirs(os.path.join(self.config, "moxikin2", "choices"), exist_ok=True)
-        with open(os.path.join(self.config, "moxikin2", "moxikin2.ini"), "w") as file:
-            file.write(RECORD.format(neglect=neglect))
-        self.choices = os.path.join(self.config, "moxikin2", "choices", "moxikin2.ini")
-        with open(self.choices, "w") as file:
-            file.write("[Choices]\n" + "".join(f"{key}={value}\n" for key, value in
-                                               (choices or {"ShowInPanel": "true"}).items()))
+        self.choices = write_returning_pet(self.config, neglect, ["intCounter5=1"], choices)
         env = dict(plasma.env)
         env.update({"XDG_CONFIG_HOME": self.config, "QT_QPA_PLATFORM": platform,
                     "QT_QPA_FONTDIR": os.environ.get("QT_QPA_FONTDIR", ""),
