@@ -54,8 +54,8 @@ int main(int argc, char *argv[])
         painter.end();
         walker = new QLabel(pen);
         walker->setPixmap(picture);
-        walker->setGeometry(twipsToPixels(PenWalk::designLeft), twipsToPixels(PenWalk::designTop),
-                            41, 33);
+        walker->setGeometry(twipsToPixels(PenWalk::homeLeft), twipsToPixels(PenWalk::homeTop), 41,
+                            33);
     }
 
     constexpr std::array intervals{3500, 17000, 17000, 38000, 17000, 1000};

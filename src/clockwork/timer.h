@@ -8,7 +8,7 @@
 class Clock;
 class TimerDriver;
 
-// A design timer: an interval and an enabled flag. Enabling a stopped timer starts a
+// A window's or the pet's timer: an interval and an enabled flag. Enabling a stopped timer starts a
 // fresh interval; enabling a running one leaves its interval alone.
 class Timer : public QObject
 {

@@ -47,13 +47,10 @@ BlocksGame::BlocksGame(Program &program, Pet &pet)
         place(new QLineEdit, QStringLiteral("txtAnswer"), at(120, 240, 3375, 375), frame1);
     m_txtAnswer->setEnabled(false);
 
-    const std::array<void (BlocksGame::*)(), 6> ticks{
-        &BlocksGame::timGame1_Timer, &BlocksGame::timGame2_Timer, &BlocksGame::timGame3_Timer,
-        &BlocksGame::timGame4_Timer, &BlocksGame::timGame5_Timer, &BlocksGame::timGame6_Timer};
     for (std::size_t i = 0; i < m_timGame.size(); ++i) {
         m_timGame[i] =
             new Timer(program.clock(), QStringLiteral("timGame%1").arg(i + 1), 500, this);
-        connect(m_timGame[i], &Timer::timeout, this, ticks[i]);
+        connect(m_timGame[i], &Timer::timeout, this, [this, i] { displayTick(int16_t(i + 1)); });
     }
 
     placeStart({0, 1920});

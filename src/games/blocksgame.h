@@ -25,12 +25,6 @@ public:
 
     void cmdStart_Click() override;
     void cmdFinish_Click();
-    void timGame1_Timer() { displayTick(1); }
-    void timGame2_Timer() { displayTick(2); }
-    void timGame3_Timer() { displayTick(3); }
-    void timGame4_Timer() { displayTick(4); }
-    void timGame5_Timer() { displayTick(5); }
-    void timGame6_Timer() { displayTick(6); }
 
 private:
     void startTurnTimer();

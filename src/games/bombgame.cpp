@@ -29,12 +29,10 @@ BombGame::BombGame(Program &program, Pet &pet)
     }
 
     const std::array<Choice<BombGame>, 3> wires{{
-        {3, "imgRed", 480, 1785, Picture::WireRed, QT_TRANSLATE_NOOP("BombGame", "red wire"),
-         &BombGame::imgRed_Click},
-        {1, "imgBlue", 1680, 1785, Picture::WireBlue, QT_TRANSLATE_NOOP("BombGame", "blue wire"),
-         &BombGame::imgBlue_Click},
-        {2, "imgGreen", 3000, 1785, Picture::WireGreen, QT_TRANSLATE_NOOP("BombGame", "green wire"),
-         &BombGame::imgGreen_Click},
+        {3, "imgRed", 480, 1785, Picture::WireRed, QT_TRANSLATE_NOOP("BombGame", "red wire")},
+        {1, "imgBlue", 1680, 1785, Picture::WireBlue, QT_TRANSLATE_NOOP("BombGame", "blue wire")},
+        {2, "imgGreen", 3000, 1785, Picture::WireGreen,
+         QT_TRANSLATE_NOOP("BombGame", "green wire")},
     }};
     placeChoices(wires, {.width = 120, .height = 705, .hiddenUntilStart = true});
 
@@ -58,7 +56,7 @@ BombGame::BombGame(Program &program, Pet &pet)
     placeDone({2520, 4560});
 }
 
-void BombGame::cut(int wire)
+void BombGame::choose(int wire)
 {
     const Outcome outcome = outcomeOf(turn(), wire);
     // A loss sets the bombs off before its message, so the player sees them while it waits.

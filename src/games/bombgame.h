@@ -14,13 +14,9 @@ class BombGame : public GameWindow
 public:
     BombGame(Program &program, Pet &pet);
 
-    void imgRed_Click() { cut(3); }
-    void imgBlue_Click() { cut(1); }
-    void imgGreen_Click() { cut(2); }
+    // The player cuts a wire: blue 1, green 2, red 3 in the outcome pattern.
+    void choose(int wire);
 
 private:
-    // Wires are choices of the outcome pattern: blue 1, green 2, red 3.
-    void cut(int wire);
-
     std::array<QLabel *, 6> m_explosions{};
 };

@@ -14,16 +14,12 @@ DieGame::DieGame(Program &program, Pet &pet)
 
     // The faces are digits, read alike in every language; their names are for screen readers.
     const std::array<Choice<DieGame>, 6> numbers{{
-        {1, "lbl1", 120, 1440, "1", QT_TRANSLATE_NOOP("DieGame", "number 1"), &DieGame::lbl1_Click},
-        {2, "lbl2", 1320, 1440, "2", QT_TRANSLATE_NOOP("DieGame", "number 2"),
-         &DieGame::lbl2_Click},
-        {3, "lbl3", 2520, 1440, "3", QT_TRANSLATE_NOOP("DieGame", "number 3"),
-         &DieGame::lbl3_Click},
-        {4, "lbl4", 120, 2040, "4", QT_TRANSLATE_NOOP("DieGame", "number 4"), &DieGame::lbl4_Click},
-        {5, "lbl5", 1320, 2040, "5", QT_TRANSLATE_NOOP("DieGame", "number 5"),
-         &DieGame::lbl5_Click},
-        {6, "lbl6", 2520, 2040, "6", QT_TRANSLATE_NOOP("DieGame", "number 6"),
-         &DieGame::lbl6_Click},
+        {1, "lbl1", 120, 1440, "1", QT_TRANSLATE_NOOP("DieGame", "number 1")},
+        {2, "lbl2", 1320, 1440, "2", QT_TRANSLATE_NOOP("DieGame", "number 2")},
+        {3, "lbl3", 2520, 1440, "3", QT_TRANSLATE_NOOP("DieGame", "number 3")},
+        {4, "lbl4", 120, 2040, "4", QT_TRANSLATE_NOOP("DieGame", "number 4")},
+        {5, "lbl5", 1320, 2040, "5", QT_TRANSLATE_NOOP("DieGame", "number 5")},
+        {6, "lbl6", 2520, 2040, "6", QT_TRANSLATE_NOOP("DieGame", "number 6")},
     }};
     placeChoices(numbers,
                  {.width = 405,
@@ -34,7 +30,7 @@ DieGame::DieGame(Program &program, Pet &pet)
     placeDone({2040, 2880});
 }
 
-void DieGame::guess(int number)
+void DieGame::choose(int number)
 {
     report(outcomeOf(turn(), number), tr("Good Guess!!!"), tr("Wrong Guess"));
 }

@@ -10,13 +10,6 @@ class DieGame : public GameWindow
 public:
     DieGame(Program &program, Pet &pet);
 
-    void lbl1_Click() { guess(1); }
-    void lbl2_Click() { guess(2); }
-    void lbl3_Click() { guess(3); }
-    void lbl4_Click() { guess(4); }
-    void lbl5_Click() { guess(5); }
-    void lbl6_Click() { guess(6); }
-
-private:
-    void guess(int number);
+    // The player guesses the number the die will roll.
+    void choose(int number);
 };

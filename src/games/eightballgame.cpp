@@ -14,18 +14,18 @@ EightBallGame::EightBallGame(Program &program, Pet &pet)
     auto *fra1 = place(new QGroupBox, QStringLiteral("fra1"), at(120, 120, 4455, 5295), fra2);
 
     const std::array<Choice<EightBallGame>, 6> pockets{{
-        {1, "img1", 70, 120, Picture::Pocket, QT_TRANSLATE_NOOP("EightBallGame", "top left pocket"),
-         &EightBallGame::img1_Click},
+        {1, "img1", 70, 120, Picture::Pocket,
+         QT_TRANSLATE_NOOP("EightBallGame", "top left pocket")},
         {2, "img2", 3800, 120, Picture::Pocket,
-         QT_TRANSLATE_NOOP("EightBallGame", "top right pocket"), &EightBallGame::img2_Click},
+         QT_TRANSLATE_NOOP("EightBallGame", "top right pocket")},
         {3, "img3", 3800, 2280, Picture::Pocket,
-         QT_TRANSLATE_NOOP("EightBallGame", "middle right pocket"), &EightBallGame::img3_Click},
+         QT_TRANSLATE_NOOP("EightBallGame", "middle right pocket")},
         {4, "img4", 70, 2350, Picture::Pocket,
-         QT_TRANSLATE_NOOP("EightBallGame", "middle left pocket"), &EightBallGame::img4_Click},
+         QT_TRANSLATE_NOOP("EightBallGame", "middle left pocket")},
         {5, "img5", 3800, 4658, Picture::Pocket,
-         QT_TRANSLATE_NOOP("EightBallGame", "bottom right pocket"), &EightBallGame::img5_Click},
+         QT_TRANSLATE_NOOP("EightBallGame", "bottom right pocket")},
         {6, "img6", 70, 4658, Picture::Pocket,
-         QT_TRANSLATE_NOOP("EightBallGame", "bottom left pocket"), &EightBallGame::img6_Click},
+         QT_TRANSLATE_NOOP("EightBallGame", "bottom left pocket")},
     }};
     placeChoices(pockets, {.width = 600, .height = 600, .parent = fra1});
 
@@ -36,7 +36,7 @@ EightBallGame::EightBallGame(Program &program, Pet &pet)
     placeDone({3720, 5640});
 }
 
-void EightBallGame::shoot(int pocket)
+void EightBallGame::choose(int pocket)
 {
     report(outcomeOf(turn(), pocket), tr("Good Shot!!!"), tr("Missed The Hole"));
 }

@@ -10,13 +10,6 @@ class EightBallGame : public GameWindow
 public:
     EightBallGame(Program &program, Pet &pet);
 
-    void img1_Click() { shoot(1); }
-    void img2_Click() { shoot(2); }
-    void img3_Click() { shoot(3); }
-    void img4_Click() { shoot(4); }
-    void img5_Click() { shoot(5); }
-    void img6_Click() { shoot(6); }
-
-private:
-    void shoot(int pocket);
+    // The player shoots at a pocket, numbered as its table lists it.
+    void choose(int pocket);
 };

@@ -17,7 +17,7 @@ GameWindow::GameWindow(Program &program, Pet &pet)
     //: Menu bar item of a game window that opens the game's instructions.
     auto *mnuInt = new QAction(tr("Instructions"), this);
     mnuInt->setObjectName(QStringLiteral("mnuInt"));
-    connect(mnuInt, &QAction::triggered, this, &GameWindow::mnuInt_Click);
+    connect(mnuInt, &QAction::triggered, this, &GameWindow::showInstructions);
     menuBar()->addAction(mnuInt);
 }
 
@@ -116,7 +116,7 @@ void GameWindow::cmdDone_Click()
     program().windows().unload(this);
 }
 
-void GameWindow::mnuInt_Click()
+void GameWindow::showInstructions()
 {
     program().windows().show(WindowNames::frmInt);
 }

@@ -31,10 +31,10 @@ public:
     // The game's picture shows and every choice becomes usable; the blocks game has its own.
     virtual void cmdStart_Click();
     void cmdDone_Click();
-    void mnuInt_Click();
+    void showInstructions();
 
 protected:
-    // One choice as its game's design table lists it.
+    // One choice as its game's table lists it; a click on it calls the game's choose(choice).
     template <class Game>
     struct Choice {
         int choice; // its number in the outcome pattern; START goes through them by it
@@ -42,7 +42,6 @@ protected:
         int left, top;                            // twips
         std::variant<Picture, const char *> face; // a picture, or a caption in the look's font
         const char *accessibleName;               // marked for translation in the context of Game
-        void (Game::*click)();
     };
     // What all the choices of one game share.
     struct ChoiceLook {
@@ -52,10 +51,10 @@ protected:
         QFont captionFont = QFont();
     };
 
-    // A game window's design: its caption, client area (twips) and where it opens.
+    // A game window's layout: its caption, client area (twips) and where it opens.
     void applyGameDesign(const QString &caption, int clientWidth, int clientHeight,
                          Placement placement = Placement::Centred);
-    // START and DONE at their design places (twips), 1000 x 510 each.
+    // START and DONE at their places (twips), 1000 x 510 each.
     void placeStart(QPoint designAt);
     void placeDone(QPoint designAt);
     // A picture that takes no clicks.
@@ -64,7 +63,7 @@ protected:
     // The game's own picture (the die, the ball), hidden until START.
     void placeGamePicture(const QString &name, QRect designTwips, Picture picture,
                           const QString &accessibleName, QWidget *parent = nullptr);
-    // The choices in the order of the table, each unusable until START and wired to its handler.
+    // The choices in the order of the table, each unusable until START and wired to choose.
     template <class Game, std::size_t N>
     void placeChoices(const std::array<Choice<Game>, N> &table, const ChoiceLook &look)
     {
@@ -75,7 +74,10 @@ protected:
                             QCoreApplication::translate(Game::staticMetaObject.className(),
                                                         choice.accessibleName),
                             look);
-            connect(control, &ClickableLabel::clicked, static_cast<Game *>(this), choice.click);
+            connect(control, &ClickableLabel::clicked, this,
+                    [game = static_cast<Game *>(this), number = choice.choice] {
+                        game->choose(number);
+                    });
         }
     }
 

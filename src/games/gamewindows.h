@@ -4,5 +4,5 @@
 class Pet;
 class WindowRegistry;
 
-// Makes the game windows known to the registry by their design names; they play for pet.
+// Makes the game windows known to the registry by their window names; they play for pet.
 void registerGameWindows(WindowRegistry &windows, Pet &pet);

@@ -11,17 +11,16 @@ MarblesGame::MarblesGame(Program &program, Pet &pet)
     // Left to right; the choice is the digit of the name, not the place in the row.
     const std::array<Choice<MarblesGame>, 6> marbles{{
         {4, "img4", 0, 1320, Picture::MarbleYellow,
-         QT_TRANSLATE_NOOP("MarblesGame", "yellow marble"), &MarblesGame::img4_Click},
+         QT_TRANSLATE_NOOP("MarblesGame", "yellow marble")},
         {2, "img2", 480, 1320, Picture::MarbleGreen,
-         QT_TRANSLATE_NOOP("MarblesGame", "green marble"), &MarblesGame::img2_Click},
-        {3, "img3", 960, 1320, Picture::MarbleGrey, QT_TRANSLATE_NOOP("MarblesGame", "grey marble"),
-         &MarblesGame::img3_Click},
-        {6, "img6", 1440, 1320, Picture::MarbleRed, QT_TRANSLATE_NOOP("MarblesGame", "red marble"),
-         &MarblesGame::img6_Click},
+         QT_TRANSLATE_NOOP("MarblesGame", "green marble")},
+        {3, "img3", 960, 1320, Picture::MarbleGrey,
+         QT_TRANSLATE_NOOP("MarblesGame", "grey marble")},
+        {6, "img6", 1440, 1320, Picture::MarbleRed, QT_TRANSLATE_NOOP("MarblesGame", "red marble")},
         {1, "img1", 1920, 1320, Picture::MarbleBlue,
-         QT_TRANSLATE_NOOP("MarblesGame", "blue marble"), &MarblesGame::img1_Click},
+         QT_TRANSLATE_NOOP("MarblesGame", "blue marble")},
         {5, "img5", 2400, 1320, Picture::MarblePink,
-         QT_TRANSLATE_NOOP("MarblesGame", "pink marble"), &MarblesGame::img5_Click},
+         QT_TRANSLATE_NOOP("MarblesGame", "pink marble")},
     }};
     placeChoices(marbles, {.width = 480, .height = 480});
 
@@ -32,7 +31,7 @@ MarblesGame::MarblesGame(Program &program, Pet &pet)
     placeDone({1800, 2520});
 }
 
-void MarblesGame::pick(int marble)
+void MarblesGame::choose(int marble)
 {
     report(outcomeOf(turn(), marble), tr("Correct Colour"), tr("Wrong Colour"));
 }

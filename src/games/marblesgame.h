@@ -10,13 +10,6 @@ class MarblesGame : public GameWindow
 public:
     MarblesGame(Program &program, Pet &pet);
 
-    void img1_Click() { pick(1); }
-    void img2_Click() { pick(2); }
-    void img3_Click() { pick(3); }
-    void img4_Click() { pick(4); }
-    void img5_Click() { pick(5); }
-    void img6_Click() { pick(6); }
-
-private:
-    void pick(int marble);
+    // The player picks the colour of a marble, numbered by the digit of its name.
+    void choose(int marble);
 };

@@ -11,12 +11,9 @@ PlaneGame::PlaneGame(Program &program, Pet &pet)
                      tr("toy plane"));
 
     const std::array<Choice<PlaneGame>, 3> runways{{
-        {1, "img1", 120, 840, Picture::Runway, QT_TRANSLATE_NOOP("PlaneGame", "left runway"),
-         &PlaneGame::img1_Click},
-        {2, "img2", 1080, 840, Picture::Runway, QT_TRANSLATE_NOOP("PlaneGame", "middle runway"),
-         &PlaneGame::img2_Click},
-        {3, "img3", 2040, 840, Picture::Runway, QT_TRANSLATE_NOOP("PlaneGame", "right runway"),
-         &PlaneGame::img3_Click},
+        {1, "img1", 120, 840, Picture::Runway, QT_TRANSLATE_NOOP("PlaneGame", "left runway")},
+        {2, "img2", 1080, 840, Picture::Runway, QT_TRANSLATE_NOOP("PlaneGame", "middle runway")},
+        {3, "img3", 2040, 840, Picture::Runway, QT_TRANSLATE_NOOP("PlaneGame", "right runway")},
     }};
     placeChoices(runways, {.width = 585, .height = 2070});
 
@@ -24,7 +21,7 @@ PlaneGame::PlaneGame(Program &program, Pet &pet)
     placeDone({1560, 3120});
 }
 
-void PlaneGame::land(int runway)
+void PlaneGame::choose(int runway)
 {
     report(outcomeOf(turn(), runway), tr("You Landed The Plane"), tr("The Plane Couldnt Land"));
 }

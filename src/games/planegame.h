@@ -10,10 +10,6 @@ class PlaneGame : public GameWindow
 public:
     PlaneGame(Program &program, Pet &pet);
 
-    void img1_Click() { land(1); }
-    void img2_Click() { land(2); }
-    void img3_Click() { land(3); }
-
-private:
-    void land(int runway);
+    // The player lands on a runway, numbered from the left.
+    void choose(int runway);
 };

@@ -8,8 +8,9 @@
 // the picture's current left alone.
 namespace PenWalk {
 
-constexpr int designLeft = 1200;
-constexpr int designTop = 120;
+// Where the pet stands as its window opens.
+constexpr int homeLeft = 1200;
+constexpr int homeTop = 120;
 constexpr int stepInterval = 1000; // ms
 
 struct Step {

@@ -19,22 +19,21 @@ Pet::Pet(PetRecord &record, Clock &clock, Host &host, QObject *parent)
     : QObject(parent)
     , m_record(record)
     , m_host(host)
-    , m_position(PenWalk::designLeft, PenWalk::designTop)
+    , m_position(PenWalk::homeLeft, PenWalk::homeTop)
 {
     timCounter = new Timer(clock, QStringLiteral("timCounter"), NeedSchedule::tickInterval, this);
-    connect(timCounter, &Timer::timeout, this, &Pet::timCounter_Timer);
+    connect(timCounter, &Timer::timeout, this, &Pet::scheduleTick);
 
-    const std::array<void (Pet::*)(), 4> needHandlers{&Pet::timFeed_Timer, &Pet::timClean_Timer,
-                                                      &Pet::timPlay_Timer, &Pet::timSick_Timer};
     for (const NeedSchedule::Penalty &penalty : NeedSchedule::penalties) {
         auto *timer =
             new Timer(clock, QLatin1StringView(penalty.timerName), penalty.interval, this);
-        connect(timer, &Timer::timeout, this, needHandlers[int(penalty.timer)]);
+        connect(timer, &Timer::timeout, this,
+                [this, need = penalty.timer] { needTimerTick(need); });
         m_needTimers[int(penalty.timer)] = timer;
     }
 
     timMover = new Timer(clock, QStringLiteral("timMover"), PenWalk::stepInterval, this);
-    connect(timMover, &Timer::timeout, this, &Pet::timMover_Timer);
+    connect(timMover, &Timer::timeout, this, &Pet::walkStep);
 }
 
 Pet::~Pet() = default;
@@ -45,7 +44,7 @@ void Pet::wake()
     m_clockworkHeld = false;
     m_needTimersOnWaking = {};
     setNeed(QString());
-    moveTo({PenWalk::designLeft, PenWalk::designTop});
+    moveTo({PenWalk::homeLeft, PenWalk::homeTop});
     noteDanger();
     // An erased record has no pet left to look after.
     if (m_life != Life::Alive || m_asleep)
@@ -130,7 +129,7 @@ void Pet::announceRequest()
     emit requestPosted(m_need);
 }
 
-void Pet::timCounter_Timer()
+void Pet::scheduleTick()
 {
     if (!carryOn())
         return;
@@ -313,7 +312,7 @@ void Pet::winGame()
         emit requestAnswered(answered);
 }
 
-void Pet::timMover_Timer()
+void Pet::walkStep()
 {
     if (const auto step = PenWalk::next(m_position.x())) {
         moveTo({step->left, step->top});

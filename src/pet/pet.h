@@ -17,7 +17,7 @@ class Timer;
 
 // The pet's life, apart from any window: the need schedule, the need timers with their
 // penalties, the dirty pen and sickness, death, the answers to care, the games' turn and the
-// walk about the pen. It keeps its six timers under their design names, reads and writes the
+// walk about the pen. It keeps its six timers under their object names, reads and writes the
 // record, and tells the windows what happened through its signals; the windows show it and
 // forward the player's clicks. It asks the program around it only for messages, the beep and
 // a turn for pending events (Host).
@@ -28,7 +28,7 @@ public:
     Pet(PetRecord &record, Clock &clock, Host &host, QObject *parent = nullptr);
     ~Pet() override;
 
-    // The pet window's load: nothing pending, the pet back at its design place, the schedule
+    // The pet window's load: nothing pending, the pet back at its home place, the schedule
     // and the walk started. leave() stops every timer as the pet window goes.
     void wake();
     void leave();
@@ -73,14 +73,6 @@ public:
     // The working counters of this run.
     PetCounters &counters() { return m_counters; }
 
-    // The design's timer handlers.
-    void timCounter_Timer();
-    void timFeed_Timer() { needTimerTick(Need::Feed); }
-    void timClean_Timer() { needTimerTick(Need::Clean); }
-    void timPlay_Timer() { needTimerTick(Need::Play); }
-    void timSick_Timer() { needTimerTick(Need::Sick); }
-    void timMover_Timer();
-
 signals:
     void needChanged(const QString &need);
     // A request was posted and the beep sounded.
@@ -103,7 +95,11 @@ private:
 
     bool postSickNeed();
     void die();
+    // The timers' ticks: the schedule posts requests, each need timer counts the neglect of
+    // its request, the mover takes the next step of the walk.
+    void scheduleTick();
     void needTimerTick(Need need);
+    void walkStep();
     void announceRequest();
     Timer *needTimer(Need need) const { return m_needTimers[int(need)]; }
     // Enables or stops a need timer, or while asleep the one it will be on waking.

@@ -99,7 +99,7 @@ PetWindow::PetWindow(Program &program, Pet &pet)
     // window behind it as well.
     penArea->setAutoFillBackground(true);
     imgPet = place(new QLabel, QStringLiteral("imgPet"),
-                   at(PenWalk::designLeft, PenWalk::designTop, 615, 495), penArea);
+                   at(PenWalk::homeLeft, PenWalk::homeTop, 615, 495), penArea);
     imgPet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     std::array<PictureButton **, 4> buttons{&cmdFeed, &cmdPlay, &cmdClean, &cmdSick};
@@ -135,7 +135,7 @@ PetWindow::PetWindow(Program &program, Pet &pet)
 
     buildMenus();
 
-    // A frame's caption sits on its top line, as in the design, not above it.
+    // A frame's caption sits on its top line, not above it: the controls inside expect it.
     setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 0.55em; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));

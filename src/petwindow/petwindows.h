@@ -4,5 +4,5 @@
 class Pet;
 class WindowRegistry;
 
-// Makes the pet window known to the registry by its design name, as the view of pet.
+// Makes the pet window known to the registry by its window name, as the view of pet.
 void registerPetWindows(WindowRegistry &windows, Pet &pet);

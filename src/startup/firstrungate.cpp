@@ -17,11 +17,12 @@ FirstRunGate::FirstRunGate(Program &program)
                  .clientWidth = 4800,
                  .clientHeight = 3600,
                  .inTaskbar = false});
-    // The design's caption is never seen; a screen reader says this while the game starts.
+    // The caption is never seen, the gate having no title bar; a screen reader says this
+    // while the game starts.
     //: What a screen reader says while the game starts; no text is on screen then.
     setAccessibleName(tr("Moxikin 2 is starting"));
     timTimer = new Timer(program.clock(), QStringLiteral("timTimer"), 10, this);
-    connect(timTimer, &Timer::timeout, this, &FirstRunGate::timTimer_Timer);
+    connect(timTimer, &Timer::timeout, this, &FirstRunGate::openPetChoicePage);
     timTimer->setEnabled(true);
     // The tick is idle time: the next page's pictures are decoded in it.
     afterFirstWindowShown(this, preparePetChoicePictures);
@@ -36,7 +37,7 @@ void FirstRunGate::Form_Load()
     }
 }
 
-void FirstRunGate::timTimer_Timer()
+void FirstRunGate::openPetChoicePage()
 {
     program().windows().unload(this);
     program().windows().show(WindowNames::frmNext);

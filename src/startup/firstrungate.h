@@ -13,8 +13,10 @@ public:
     explicit FirstRunGate(Program &program);
 
     void Form_Load() override;
-    void timTimer_Timer();
 
 private:
+    // The gate's one tick: it gives way to the pet choice page.
+    void openPetChoicePage();
+
     Timer *timTimer;
 };

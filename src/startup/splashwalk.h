@@ -3,10 +3,10 @@
 
 #include <optional>
 
-// The splash fish walks right to left along one row: one step of 40 twips from its design
-// place, then steps of 100 twips; the step that reaches 1200 is the last.
+// The splash fish walks right to left along one row: one step of 40 twips from where it
+// starts, then steps of 100 twips; the step that reaches 1200 is the last.
 namespace SplashWalk {
-constexpr int designLeft = 5640;
+constexpr int startLeft = 5640;
 constexpr int top = 1800;
 constexpr int finalLeft = 1200;
 
@@ -18,7 +18,7 @@ struct Step {
 // The step from a left position, or none for a position off the walk.
 constexpr std::optional<Step> next(int left)
 {
-    if (left == designLeft)
+    if (left == startLeft)
         return Step{5600, false};
     if (left >= 1400 && left <= 5600 && left % 100 == 0)
         return Step{left - 100, false};

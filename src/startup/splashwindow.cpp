@@ -13,7 +13,7 @@
 
 SplashWindow::SplashWindow(Program &program)
     : Form(program, Content::PicturesOnly)
-    , m_animalLeft(SplashWalk::designLeft)
+    , m_animalLeft(SplashWalk::startLeft)
 {
     applyDesign({.caption = QStringLiteral("Moxikin 2"),
                  .border = Border::None,
@@ -34,13 +34,13 @@ SplashWindow::SplashWindow(Program &program)
                                  .arg(Version::revision));
 
     imgAnimal = place(new QLabel, QStringLiteral("imgAnimal"),
-                      at(SplashWalk::designLeft, SplashWalk::top, 480, 480));
+                      at(SplashWalk::startLeft, SplashWalk::top, 480, 480));
     imgAnimal->setPixmap(Pictures::pixmap(Picture::Mox3));
     Accessibility::markDecoration(imgAnimal);
 
     timMover = new Timer(program.clock(), QStringLiteral("timMover"), 30, this);
     timMover->setPrecise(true);
-    connect(timMover, &Timer::timeout, this, &SplashWindow::timMover_Timer);
+    connect(timMover, &Timer::timeout, this, &SplashWindow::walkStep);
     timMover->setEnabled(true);
 }
 
@@ -50,7 +50,7 @@ void SplashWindow::moveAnimal(int left)
     imgAnimal->move(twipsToPixels(left), twipsToPixels(SplashWalk::top));
 }
 
-void SplashWindow::timMover_Timer()
+void SplashWindow::walkStep()
 {
     const auto step = SplashWalk::next(m_animalLeft);
     if (!step)

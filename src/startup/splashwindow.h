@@ -13,14 +13,15 @@ class SplashWindow : public Form
 public:
     explicit SplashWindow(Program &program);
 
-    void timMover_Timer();
     int animalLeft() const { return m_animalLeft; }
 
 private:
+    // A tick of the mover: the fish's next step, and after the last the pet window.
+    void walkStep();
     void moveAnimal(int left);
 
     Timer *timMover;
     QLabel *imgAnimal;
-    // Kept in twips: the pixel position cannot give back every design step exactly.
+    // Kept in twips: the pixel position cannot give back every step of the walk exactly.
     int m_animalLeft;
 };

@@ -4,7 +4,7 @@
 class Pet;
 class Program;
 
-// Makes every window of the game known to the program's registry by its design name (the pet
+// Makes every window of the game known to the program's registry by its window name (the pet
 // window, the games and the reset window look after pet), and closes them all when pet dies.
 void wireWindows(Program &program, Pet &pet);
 

@@ -37,7 +37,7 @@ void Fonts::install()
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    // Texts without a font of their own use the classic dialog font the designs were laid out in.
+    // Texts without a font of their own use the classic dialog font the windows were laid out in.
     QGuiApplication::setFont(design(QStringLiteral("MS Sans Serif"), 8.25));
 }
 

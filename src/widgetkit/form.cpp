@@ -129,7 +129,7 @@ void Form::placed(QWidget *control)
 
 void Form::orderTabsByReading()
 {
-    // Controls are made in the order of their design table, not where they stand; Tab
+    // Controls are made in the order of their window's table, not where they stand; Tab
     // follows the page as it reads instead: rows from the top, each from the left.
     QList<QWidget *> controls;
     for (QWidget *child : m_client->findChildren<QWidget *>()) {

@@ -11,8 +11,8 @@ class QMenuBar;
 class QRadioButton;
 class Program;
 
-// A window built from a fixed design: a client area of a set size in twips, an optional
-// menu bar above it, and controls placed at their design positions.
+// A window of a fixed layout: a client area of a set size in twips, an optional menu bar
+// above it, and controls placed at set positions in twips.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     bool isUnloading() const { return m_unloading; }
     void markUnloading() { m_unloading = true; }
 
-    // Shows the window, at its design place the first time.
+    // Shows the window, the first time at the place its layout asks for.
     void showDesigned();
 
 signals:
@@ -64,7 +64,7 @@ protected:
 
     QMenuBar *menuBar();
 
-    // Places a control at its design rectangle (twips) inside parent, or the client area.
+    // Places a control at its rectangle (twips) inside parent, or the client area.
     template <class W>
     W *place(W *widget, const QString &name, QRect designTwips, QWidget *parent = nullptr)
     {
@@ -102,7 +102,7 @@ private:
     QList<QList<QRadioButton *>> m_optionGroups;
 };
 
-// Design rectangles are written left, top, width, height in twips, as in the design tables.
+// Control rectangles are written left, top, width, height in twips, as in the windows' tables.
 constexpr QRect at(int left, int top, int width, int height)
 {
     return QRect(left, top, width, height);

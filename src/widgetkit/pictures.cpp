@@ -98,7 +98,7 @@ QString Pictures::path(Picture role)
 
 QPixmap Pictures::pixmap(Picture role)
 {
-    // Files are drawn at twice the design size, sharp on screens scaled by 2. A screen of a
+    // Files are drawn at twice the layout size, sharp on screens scaled by 2. A screen of a
     // smaller scale gets them smoothly reduced once, here, rather than thinned by nearest
     // pixels at every repaint of a moving picture.
     const QScreen *screen = QGuiApplication::primaryScreen();

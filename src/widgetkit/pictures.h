@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-// Every picture role of the designs. Files hold twice the design size in pixels
+// Every picture role of the windows. Files hold twice the layout size in pixels
 // (64 x 64 for a 32 x 32 icon) so that scaled screens stay sharp.
 enum class Picture {
     // Pets, named after the "Animal" value they stand for.

@@ -3,7 +3,7 @@
 
 #include <QRect>
 
-// Designs are measured in twips: 15 to a logical pixel.
+// Window layouts are measured in twips: 15 to a logical pixel.
 constexpr int twipsToPixels(int twips)
 {
     return (twips + 7) / 15;

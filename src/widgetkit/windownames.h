@@ -3,7 +3,8 @@
 
 #include <QLatin1StringView>
 
-// The registry names of the program's windows: their design names.
+// The registry names of the program's windows, also their object names, by which tests, screen
+// readers and the README's screenshots find them.
 namespace WindowNames {
 
 inline constexpr QLatin1StringView frmCrap{"frmCrap"};

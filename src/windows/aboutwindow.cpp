@@ -52,7 +52,7 @@ AboutWindow::AboutWindow(Program &program)
                  .placement = Placement::Centred,
                  .escapeCloses = true,
                  .dialog = true});
-    // The design sets no icon of its own, so the window carries the application's.
+    // The window has no icon of its own, so it carries the application's.
     setWindowIcon(QApplication::windowIcon());
 
     place(caption(QStringLiteral("Moxikin 2"), comic(21.75, true)), QStringLiteral("Label1"),

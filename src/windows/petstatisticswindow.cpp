@@ -16,7 +16,7 @@
 
 namespace {
 
-// The bundled stand-in for MS Sans Serif is wider than the original: a long text is drawn a
+// The bundled stand-in for MS Sans Serif is wider than that font: a long text is drawn a
 // little narrower instead of running past the edge of its box.
 void fitToBox(QLineEdit *box)
 {

@@ -4,5 +4,5 @@
 class Pet;
 class WindowRegistry;
 
-// Makes the side windows known to the registry by their design names.
+// Makes the side windows known to the registry by their window names.
 void registerSideWindows(WindowRegistry &windows, Pet &pet);

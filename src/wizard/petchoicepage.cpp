@@ -28,27 +28,10 @@
 
 namespace {
 
-using Handler = void (PetChoicePage::*)();
-
-// clang-format off
-constexpr std::array<Handler, 36> optionHandlers{
-    &PetChoicePage::opt1_Click,  &PetChoicePage::opt2_Click,  &PetChoicePage::opt3_Click,  &PetChoicePage::opt4_Click,
-    &PetChoicePage::opt5_Click,  &PetChoicePage::opt6_Click,  &PetChoicePage::opt7_Click,  &PetChoicePage::opt8_Click,
-    &PetChoicePage::opt9_Click,  &PetChoicePage::opt10_Click, &PetChoicePage::opt11_Click, &PetChoicePage::opt12_Click,
-    &PetChoicePage::opt13_Click, &PetChoicePage::opt14_Click, &PetChoicePage::opt15_Click, &PetChoicePage::opt16_Click,
-    &PetChoicePage::opt17_Click, &PetChoicePage::opt18_Click, &PetChoicePage::opt19_Click, &PetChoicePage::opt20_Click,
-    &PetChoicePage::opt21_Click, &PetChoicePage::opt22_Click, &PetChoicePage::opt23_Click, &PetChoicePage::opt24_Click,
-    &PetChoicePage::opt25_Click, &PetChoicePage::opt26_Click, &PetChoicePage::opt27_Click, &PetChoicePage::opt28_Click,
-    &PetChoicePage::opt29_Click, &PetChoicePage::opt30_Click, &PetChoicePage::opt31_Click, &PetChoicePage::opt32_Click,
-    &PetChoicePage::opt33_Click, &PetChoicePage::opt34_Click, &PetChoicePage::opt35_Click, &PetChoicePage::opt36_Click,
-};
-// clang-format on
-static_assert(optionHandlers.size() == PetOptions::options.size());
-
 struct SectionLabel {
     const char *name;
     const char *caption;
-    QRect design;
+    QRect twips;
 };
 
 // The headings over the six sections of pets.
@@ -66,13 +49,6 @@ const std::array sectionLabels{
     //: Short for miscellaneous: the pets that fit no other section.
     SectionLabel{"Label5", QT_TRANSLATE_NOOP("PetChoicePage", "Misc."), at(5400, 2280, 1905, 285)},
 };
-
-QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
-{
-    QPushButton *button = WizardLook::commandButton(caption, QStringLiteral("Arial"), toolTip);
-    WizardLook::paintActiveBorder(button);
-    return button;
-}
 
 } // namespace
 
@@ -112,12 +88,11 @@ PetChoicePage::PetChoicePage(Program &program)
         Accessibility::markDecoration(img);
         new OptionBeside(img, opt);
     }
-    connect(group, &QButtonGroup::idClicked, this,
-            [this](int number) { (this->*optionHandlers.at(number - 1))(); });
+    connect(group, &QButtonGroup::idClicked, this, &PetChoicePage::choose);
 
     for (const SectionLabel &label : sectionLabels) {
         auto *section = place(new QLabel(tr(label.caption)), QString::fromLatin1(label.name),
-                              label.design, fraOne);
+                              label.twips, fraOne);
         section->setFont(Fonts::design(QStringLiteral("Arial"), 9.75));
         section->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -135,15 +110,16 @@ PetChoicePage::PetChoicePage(Program &program)
     //: What the picture beside the note on eggs shows, for screen readers.
     image1->setAccessibleName(tr("egg"));
 
+    const QString buttonFont = QStringLiteral("Arial");
     //: Button to the previous adoption page; little room.
-    auto *cmdBack =
-        place(commandButton(tr("BACK")), QStringLiteral("cmdBack"), at(4080, 4275, 1100, 420));
+    auto *cmdBack = place(WizardLook::commandButton(tr("BACK"), buttonFont),
+                          QStringLiteral("cmdBack"), at(4080, 4275, 1100, 420));
     cmdBack->setEnabled(false);
 
     //: Button to the next adoption page; little room.
     const QString forward = tr("FORWARD");
     //: Tooltip of the FORWARD button.
-    auto *cmdForward = place(commandButton(forward, tr("Next Selections")),
+    auto *cmdForward = place(WizardLook::commandButton(forward, buttonFont, tr("Next Selections")),
                              QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
     connect(cmdForward, &QPushButton::clicked, this, &PetChoicePage::cmdForward_Click);
     // Until a pet is chosen FORWARD says what the page asks for, in the page's own words.
@@ -152,9 +128,12 @@ PetChoicePage::PetChoicePage(Program &program)
     //: Button that leaves the adoption; little room.
     const QString exit = tr("EXIT");
     //: Tooltip of the EXIT button.
-    auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
-                          at(6360, 4275, 1100, 420));
+    auto *cmdExit = place(WizardLook::commandButton(exit, buttonFont, tr("Exit")),
+                          QStringLiteral("cmdExit"), at(6360, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &PetChoicePage::cmdExit_Click);
+    // Here the buttons take the page's colour; the later pages keep the control colour.
+    for (QPushButton *button : {cmdBack, cmdForward, cmdExit})
+        WizardLook::paintActiveBorder(button);
 }
 
 void PetChoicePage::preparePictures()
@@ -189,7 +168,7 @@ void PetChoicePage::offerForward()
     m_forward->offer(Animals::find(program().record().get(RecordKeys::animal)) != nullptr);
 }
 
-void PetChoicePage::optionClicked(int number)
+void PetChoicePage::choose(int number)
 {
     const PetOptions::Option &option = PetOptions::options.at(number - 1);
     const char *animal =

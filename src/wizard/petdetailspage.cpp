@@ -28,11 +28,6 @@ QLabel *caption(const QString &text)
     return label;
 }
 
-QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
-{
-    return WizardLook::commandButton(caption, QStringLiteral("Arial"), toolTip);
-}
-
 } // namespace
 
 PetDetailsPage::PetDetailsPage(Program &program)
@@ -84,19 +79,20 @@ PetDetailsPage::PetDetailsPage(Program &program)
         place(new QLineEdit, QStringLiteral("txtNamey"), at(4440, 1800, 2200, 300), fraDetails);
     txtNamey->setAccessibleName(ownerName);
 
+    const QString buttonFont = QStringLiteral("Arial");
     // The three buttons stand where the pet page has them, EXIT wholly inside the window.
     //: Button to the previous adoption page; little room.
     const QString back = tr("BACK");
     //: Tooltip of the BACK button.
-    auto *cmdBack = place(commandButton(back, tr("Previous Selection")), QStringLiteral("cmdBack"),
-                          at(4080, 4275, 1100, 420));
+    auto *cmdBack = place(WizardLook::commandButton(back, buttonFont, tr("Previous Selection")),
+                          QStringLiteral("cmdBack"), at(4080, 4275, 1100, 420));
     connect(cmdBack, &QPushButton::clicked, this, &PetDetailsPage::cmdBack_Click);
 
     //: Button that ends the adoption and shows the new pet; little room.
     const QString finish = tr("FINISH");
     //: Tooltip of the FINISH button.
-    auto *cmdFinish = place(commandButton(finish, tr("Finish")), QStringLiteral("cmdFinish"),
-                            at(5205, 4275, 1100, 420));
+    auto *cmdFinish = place(WizardLook::commandButton(finish, buttonFont, tr("Finish")),
+                            QStringLiteral("cmdFinish"), at(5205, 4275, 1100, 420));
     connect(cmdFinish, &QPushButton::clicked, this, &PetDetailsPage::cmdFinish_Click);
     // Until a gender is chosen FINISH says what the page asks for, in the page's own words; a
     // gender chosen on an earlier visit stays stored, and FINISH keeps it.
@@ -106,8 +102,8 @@ PetDetailsPage::PetDetailsPage(Program &program)
     //: Button that leaves the adoption; little room.
     const QString exit = tr("EXIT");
     //: Tooltip of the EXIT button.
-    auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
-                          at(6360, 4275, 1100, 420));
+    auto *cmdExit = place(WizardLook::commandButton(exit, buttonFont, tr("Exit")),
+                          QStringLiteral("cmdExit"), at(6360, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &PetDetailsPage::cmdExit_Click);
 }
 

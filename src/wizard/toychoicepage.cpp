@@ -18,25 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <array>
-
-namespace {
-
-using Handler = void (ToyChoicePage::*)();
-
-constexpr std::array<Handler, 6> optionHandlers{
-    &ToyChoicePage::opt1_Click, &ToyChoicePage::opt2_Click, &ToyChoicePage::opt3_Click,
-    &ToyChoicePage::opt4_Click, &ToyChoicePage::opt5_Click, &ToyChoicePage::opt6_Click,
-};
-static_assert(optionHandlers.size() == ToyOptions::options.size());
-
-QPushButton *commandButton(const QString &caption, const QString &toolTip = {})
-{
-    return WizardLook::commandButton(caption, QStringLiteral("Comic Sans MS"), toolTip);
-}
-
-} // namespace
-
 ToyChoicePage::ToyChoicePage(Program &program)
     : Form(program)
 {
@@ -86,21 +67,21 @@ ToyChoicePage::ToyChoicePage(Program &program)
         Accessibility::markDecoration(img);
         new OptionBeside(img, opt);
     }
-    connect(group, &QButtonGroup::idClicked, this,
-            [this](int number) { (this->*optionHandlers.at(number - 1))(); });
+    connect(group, &QButtonGroup::idClicked, this, &ToyChoicePage::choose);
 
+    const QString buttonFont = QStringLiteral("Comic Sans MS");
     // The three buttons stand where the pet page has them, EXIT wholly inside the window.
     //: Button to the previous adoption page; little room.
     const QString back = tr("BACK");
     //: Tooltip of the BACK button.
-    auto *cmdBack = place(commandButton(back, tr("Previous Selection")), QStringLiteral("cmdBack"),
-                          at(4080, 4275, 1100, 420));
+    auto *cmdBack = place(WizardLook::commandButton(back, buttonFont, tr("Previous Selection")),
+                          QStringLiteral("cmdBack"), at(4080, 4275, 1100, 420));
     connect(cmdBack, &QPushButton::clicked, this, &ToyChoicePage::cmdBack_Click);
 
     //: Button to the next adoption page; little room.
     const QString forward = tr("FORWARD");
     //: Tooltip of the FORWARD button.
-    auto *cmdForward = place(commandButton(forward, tr("Next Selection")),
+    auto *cmdForward = place(WizardLook::commandButton(forward, buttonFont, tr("Next Selection")),
                              QStringLiteral("cmdForward"), at(5205, 4275, 1100, 420));
     connect(cmdForward, &QPushButton::clicked, this, &ToyChoicePage::cmdForward_Click);
     // Until a toy is chosen FORWARD says what the page asks for, in the page's own words; a
@@ -111,12 +92,12 @@ ToyChoicePage::ToyChoicePage(Program &program)
     //: Button that leaves the adoption; little room.
     const QString exit = tr("EXIT");
     //: Tooltip of the EXIT button.
-    auto *cmdExit = place(commandButton(exit, tr("Exit")), QStringLiteral("cmdExit"),
-                          at(6360, 4275, 1100, 420));
+    auto *cmdExit = place(WizardLook::commandButton(exit, buttonFont, tr("Exit")),
+                          QStringLiteral("cmdExit"), at(6360, 4275, 1100, 420));
     connect(cmdExit, &QPushButton::clicked, this, &ToyChoicePage::cmdExit_Click);
 }
 
-void ToyChoicePage::optionClicked(int number)
+void ToyChoicePage::choose(int number)
 {
     program().record().save(RecordKeys::toy, ToyOptions::options.at(number - 1).toy->value);
     offerForward();

@@ -12,20 +12,14 @@ class ToyChoicePage : public Form
 public:
     explicit ToyChoicePage(Program &program);
 
-    // The design's option handlers, all answered by one routine.
-    void opt1_Click() { optionClicked(1); }
-    void opt2_Click() { optionClicked(2); }
-    void opt3_Click() { optionClicked(3); }
-    void opt4_Click() { optionClicked(4); }
-    void opt5_Click() { optionClicked(5); }
-    void opt6_Click() { optionClicked(6); }
+    // The player picks a toy by its option's number in the page's table.
+    void choose(int number);
 
     void cmdBack_Click();
     void cmdForward_Click();
     void cmdExit_Click();
 
 private:
-    void optionClicked(int number);
     void offerForward();
 
     ForwardWhenChosen *m_forward;

@@ -16,7 +16,7 @@ inline const QColor activeBorder{0xB4, 0xB4, 0xB4};
 void paintActiveBorder(QWidget *widget);
 void paintControlColour(QWidget *widget);
 
-// A page's command button: its caption in the bold 9-point face of the page's design.
+// A page's command button: its caption bold at 9 points in the page's font family.
 QPushButton *commandButton(const QString &caption, const QString &fontFamily,
                            const QString &toolTip = {});
 } // namespace WizardLook

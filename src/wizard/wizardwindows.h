@@ -3,7 +3,7 @@
 
 class WindowRegistry;
 
-// Makes the adoption wizard pages known to the registry by their design names.
+// Makes the adoption wizard pages known to the registry by their window names.
 void registerWizardWindows(WindowRegistry &windows);
 // Decodes the pictures of the pet choice page ahead of it, while the program waits anyway.
 void preparePetChoicePictures();

@@ -40,7 +40,7 @@ void paintAll()
 
 } // namespace
 
-QStringList designWindowNames()
+QStringList gameWindowNames()
 {
     return {
         QStringLiteral("frmCrap"),      QStringLiteral("frmSplash"),  QStringLiteral("frmNext"),
@@ -73,7 +73,7 @@ void runGameOnSettings(const QByteArray &settings)
         WindowRegistry &windows = t.windows();
         // The blocks game stops the pet window's schedule when it loads, so the pet window
         // comes last and its schedule runs through the cycle below.
-        QStringList names = designWindowNames();
+        QStringList names = gameWindowNames();
         names.move(names.indexOf(QStringLiteral("frmMain")), names.size() - 1);
         for (const QString &name : names) {
             if (windows.isRegistered(name))

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QStringList>
 
-// The window names of the game's design, each loaded by a fuzz run when registered.
-QStringList designWindowNames();
+// The names of the game's windows, each loaded by a fuzz run when registered.
+QStringList gameWindowNames();
 
 // Plays a whole run of the game on these bytes as its settings file: every window loaded,
 // the start procedure, a full need schedule on a manual clock, and each care button pressed.

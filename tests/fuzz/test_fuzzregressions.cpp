@@ -38,11 +38,11 @@ private slots:
         runGameOnSettings(settings);
     }
 
-    // Fuzz runs reach every window of the game's design: none is left unregistered.
+    // Fuzz runs reach every window of the game: none is left unregistered.
     void everyWindowRegistered()
     {
         TestProgram t;
-        for (const QString &name : designWindowNames())
+        for (const QString &name : gameWindowNames())
             QVERIFY2(t.windows().isRegistered(name), qPrintable(name));
     }
 };

@@ -204,7 +204,7 @@ private slots:
                  byDone ? QStringLiteral("2") : QStringLiteral("1"));
     }
 
-    // Closing during the display stops it; the next opening starts from the design, same turn.
+    // Closing during the display stops it; the next opening starts afresh, same turn.
     void closeDuringDisplay()
     {
         TestProgram t(petWithToy(QStringLiteral("Cube"), QStringLiteral("2")));

@@ -28,7 +28,7 @@ class TestPetWindow : public QObject
     Q_OBJECT
 
 private slots:
-    // Before its load the window has the design's caption and a client area of 4980 x 5250,
+    // Before its load the window has its caption and a client area of 4980 x 5250,
     // and none of the pet's six timers runs.
     void design()
     {

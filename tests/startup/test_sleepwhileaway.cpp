@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(view(t, pet).neglect, QStringLiteral("4"));
     }
 
-    // Off, the default, the game plays as designed while the session is locked; turned on
+    // Off, the default, the game plays on as ever while the session is locked; turned on
     // while away, the pet falls asleep at once, and turned off it wakes.
     void followsTheChoice()
     {

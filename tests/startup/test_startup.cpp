@@ -201,7 +201,7 @@ private slots:
     // The walk's steps: a table of positions, and none off the row.
     void splashSteps()
     {
-        int left = SplashWalk::designLeft;
+        int left = SplashWalk::startLeft;
         int steps = 0;
         bool last = false;
         while (!last) {

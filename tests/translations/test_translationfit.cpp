@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// In every language the game ships, every text it shows fits the control the design gives it,
+// In every language the game ships, every text it shows fits the control the window gives it,
 // every control is drawn whole, and every message box fits the smallest screen the game is
 // made for.
 #include "tour.h"
@@ -31,7 +31,7 @@ namespace {
 
 // Beside its caption a title bar holds the window's icon (where it has a window menu) and its
 // buttons. The sizes are those of common desktops' title bars, in logical pixels; the caption
-// is measured in the dialog font the designs were laid out in, bold as title bars show it.
+// is measured in the dialog font the windows were laid out in, bold as title bars show it.
 constexpr int titleBarIcon = 24;
 constexpr int titleBarButton = 28;
 constexpr int titleBarMargins = 2 * 8;
@@ -363,8 +363,8 @@ private slots:
         const Fits translated = fitsOf(visit);
         for (auto fit = translated.cbegin(); fit != translated.cend(); ++fit) {
             // Where the English text itself needs more room than its control has, a fault
-            // of the original design, the translation passes when it needs no more room
-            // than the English does.
+            // of the window's layout rather than of the translation, the translation passes
+            // when it needs no more room than the English does.
             QSize room = fit->room;
             if (const auto source = english.constFind(fit.key()); source != english.cend())
                 room = room.expandedTo(source->needed);
@@ -387,7 +387,7 @@ private slots:
 
 private:
     // The scene in the source language, measured once; where the English does not fit, it
-    // is said once, as the design's own fault.
+    // is said once, as the layout's own fault.
     Fits englishFits(const QString &scene)
     {
         if (const auto known = m_english.constFind(scene); known != m_english.cend())

@@ -97,7 +97,7 @@ private slots:
     }
 
     // A window of pictures only is built before the bundled fonts are registered, so a start
-    // shows it sooner; the first window with text finds them, the design's names mapped.
+    // shows it sooner; the first window with text finds them, the windows' font names mapped.
     // First of the suite: the fonts stay registered for the rest of the process.
     void fontsComeWithTheFirstWindowWithText()
     {
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(!guard);
         QCOMPARE(m_log,
                  (QStringList{QStringLiteral("frmOne load"), QStringLiteral("frmOne unload")}));
-        // The next load starts from the design again.
+        // The next load builds the window afresh.
         QVERIFY(windows.load(QStringLiteral("frmOne")) != nullptr);
     }
 

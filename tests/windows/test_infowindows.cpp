@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(t.pet().need(), feedText);
     }
 
-    // Every caption and text shows whole at the design size in the bundled fonts.
+    // Every caption and text shows whole at the window's layout size in the bundled fonts.
     void nothingClipped_data()
     {
         QTest::addColumn<QString>("window");

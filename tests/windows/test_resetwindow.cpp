@@ -41,7 +41,8 @@ class TestResetWindow : public QObject
 private slots:
     void initTestCase() { Fonts::install(); }
 
-    // The warning word stands on a line of its own above the sentence, as typed in the design.
+    // The warning word stands on a line of its own above the sentence: the spaces around it
+    // fill the first line.
     void warningText()
     {
         TestProgram t(petRecord);
