@@ -12,7 +12,7 @@ class BombGame : public GameWindow
 {
     Q_OBJECT
 public:
-    BombGame(Program &program, Pet &pet);
+    BombGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     void imgRed_Click() { cut(3); }
     void imgBlue_Click() { cut(1); }

@@ -8,7 +8,7 @@ class DieGame : public GameWindow
 {
     Q_OBJECT
 public:
-    DieGame(Program &program, Pet &pet);
+    DieGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     void lbl1_Click() { guess(1); }
     void lbl2_Click() { guess(2); }

@@ -8,7 +8,7 @@ class EightBallGame : public GameWindow
 {
     Q_OBJECT
 public:
-    EightBallGame(Program &program, Pet &pet);
+    EightBallGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     void img1_Click() { shoot(1); }
     void img2_Click() { shoot(2); }

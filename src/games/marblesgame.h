@@ -8,7 +8,7 @@ class MarblesGame : public GameWindow
 {
     Q_OBJECT
 public:
-    MarblesGame(Program &program, Pet &pet);
+    MarblesGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     void img1_Click() { pick(1); }
     void img2_Click() { pick(2); }

@@ -8,7 +8,7 @@ class PlaneGame : public GameWindow
 {
     Q_OBJECT
 public:
-    PlaneGame(Program &program, Pet &pet);
+    PlaneGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     void img1_Click() { land(1); }
     void img2_Click() { land(2); }

@@ -3,6 +3,8 @@
 
 #include "widgetkit/form.h"
 
+class Clock;
+class Pet;
 // The first-run gate: makes sure the egg counter exists, then opens the pet choice page.
 class Timer;
 
@@ -10,11 +12,12 @@ class FirstRunGate : public Form
 {
     Q_OBJECT
 public:
-    explicit FirstRunGate(Program &program);
+    FirstRunGate(WindowRegistry &windows, Clock &clock, Pet &pet);
 
     void Form_Load() override;
     void timTimer_Timer();
 
 private:
     Timer *timTimer;
+    Pet &m_pet;
 };

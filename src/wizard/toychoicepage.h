@@ -4,13 +4,14 @@
 #include "widgetkit/form.h"
 
 class ForwardWhenChosen;
+class Pet;
 
 // The toy choice page: stores the toy of the option clicked.
 class ToyChoicePage : public Form
 {
     Q_OBJECT
 public:
-    explicit ToyChoicePage(Program &program);
+    ToyChoicePage(WindowRegistry &windows, Pet &pet);
 
     // The design's option handlers, all answered by one routine.
     void opt1_Click() { optionClicked(1); }
@@ -29,4 +30,5 @@ private:
     void offerForward();
 
     ForwardWhenChosen *m_forward;
+    Pet &m_pet;
 };
