@@ -5,7 +5,6 @@
 #include "games/blockorders.h"
 #include "pet/pet.h"
 #include "widgetkit/announcer.h"
-#include "widgetkit/program.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -27,8 +26,8 @@ QString blockName(int block)
 }
 } // namespace
 
-BlocksGame::BlocksGame(Program &program, Pet &pet)
-    : GameWindow(program, pet)
+BlocksGame::BlocksGame(WindowRegistry &windows, Host &host, Clock &clock, Pet &pet)
+    : GameWindow(windows, host, pet)
 {
     //: Window title.
     applyGameDesign(tr("The Blocks Game"), 3660, 2460);
@@ -48,8 +47,7 @@ BlocksGame::BlocksGame(Program &program, Pet &pet)
     m_txtAnswer->setEnabled(false);
 
     for (std::size_t i = 0; i < m_timGame.size(); ++i) {
-        m_timGame[i] =
-            new Timer(program.clock(), QStringLiteral("timGame%1").arg(i + 1), 500, this);
+        m_timGame[i] = new Timer(clock, QStringLiteral("timGame%1").arg(i + 1), 500, this);
         connect(m_timGame[i], &Timer::timeout, this, [this, i] { displayTick(int16_t(i + 1)); });
     }
 

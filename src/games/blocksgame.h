@@ -6,6 +6,7 @@
 #include <array>
 
 class Announcer;
+class Clock;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +19,7 @@ class BlocksGame : public GameWindow
 {
     Q_OBJECT
 public:
-    BlocksGame(Program &program, Pet &pet);
+    BlocksGame(WindowRegistry &windows, Host &host, Clock &clock, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;

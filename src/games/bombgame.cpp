@@ -8,8 +8,8 @@ struct Place {
 };
 } // namespace
 
-BombGame::BombGame(Program &program, Pet &pet)
-    : GameWindow(program, pet)
+BombGame::BombGame(WindowRegistry &windows, Host &host, Pet &pet)
+    : GameWindow(windows, host, pet)
 {
     //: Window title.
     applyGameDesign(tr("Bomb Game"), 3645, 5100);

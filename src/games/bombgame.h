@@ -12,7 +12,7 @@ class BombGame : public GameWindow
 {
     Q_OBJECT
 public:
-    BombGame(Program &program, Pet &pet);
+    BombGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     // The player cuts a wire: blue 1, green 2, red 3 in the outcome pattern.
     void choose(int wire);

@@ -3,8 +3,8 @@
 
 #include "widgetkit/fonts.h"
 
-DieGame::DieGame(Program &program, Pet &pet)
-    : GameWindow(program, pet)
+DieGame::DieGame(WindowRegistry &windows, Host &host, Pet &pet)
+    : GameWindow(windows, host, pet)
 {
     //: Window title.
     applyGameDesign(tr("The Die Game"), 3105, 3405, Placement::SystemDefault);

@@ -8,7 +8,7 @@ class DieGame : public GameWindow
 {
     Q_OBJECT
 public:
-    DieGame(Program &program, Pet &pet);
+    DieGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     // The player guesses the number the die will roll.
     void choose(int number);

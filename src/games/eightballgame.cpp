@@ -3,8 +3,8 @@
 
 #include <QGroupBox>
 
-EightBallGame::EightBallGame(Program &program, Pet &pet)
-    : GameWindow(program, pet)
+EightBallGame::EightBallGame(WindowRegistry &windows, Host &host, Pet &pet)
+    : GameWindow(windows, host, pet)
 {
     //: Window title.
     applyGameDesign(tr("EightBall Game"), 4785, 6165);

@@ -8,7 +8,7 @@ class EightBallGame : public GameWindow
 {
     Q_OBJECT
 public:
-    EightBallGame(Program &program, Pet &pet);
+    EightBallGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     // The player shoots at a pocket, numbered as its table lists it.
     void choose(int pocket);

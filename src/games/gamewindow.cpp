@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/gamewindow.h"
 
+#include "clockwork/host.h"
 #include "pet/pet.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 
-GameWindow::GameWindow(Program &program, Pet &pet)
-    : Form(program)
+GameWindow::GameWindow(WindowRegistry &windows, Host &host, Pet &pet)
+    : Form(windows)
+    , m_host(host)
     , m_pet(pet)
 {
     //: Menu bar item of a game window that opens the game's instructions.
@@ -90,8 +92,8 @@ void GameWindow::Form_Unload()
 {
     // Only a pet window that is still loaded comes back; one closed meanwhile (the pet's
     // death closes every window) must not be loaded afresh on an erased record.
-    if (program().windows().find(WindowNames::frmMain))
-        program().windows().show(WindowNames::frmMain);
+    if (windows().find(WindowNames::frmMain))
+        windows().show(WindowNames::frmMain);
 }
 
 void GameWindow::cmdStart_Click()
@@ -113,12 +115,12 @@ void GameWindow::setUsable(ClickableLabel *choice, bool usable)
 void GameWindow::cmdDone_Click()
 {
     m_pet.finishTurn();
-    program().windows().unload(this);
+    windows().unload(this);
 }
 
 void GameWindow::showInstructions()
 {
-    program().windows().show(WindowNames::frmInt);
+    windows().show(WindowNames::frmInt);
 }
 
 int16_t GameWindow::turn() const
@@ -140,7 +142,7 @@ void GameWindow::report(Outcome outcome, const QString &winText, const QString &
 bool GameWindow::tell(const QString &text)
 {
     const QPointer<GameWindow> self(this);
-    program().message(text);
+    m_host.message(text);
     // Timers run while the box waits; one of them may have closed this window.
     return self && !isUnloading();
 }

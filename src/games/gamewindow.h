@@ -14,6 +14,7 @@
 #include <array>
 #include <variant>
 
+class Host;
 class Pet;
 class QPushButton;
 
@@ -23,7 +24,7 @@ class GameWindow : public Form
 {
     Q_OBJECT
 public:
-    GameWindow(Program &program, Pet &pet);
+    GameWindow(WindowRegistry &windows, Host &host, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;
@@ -97,6 +98,7 @@ private:
     // Before START a choice is greyed, or out of sight where the game's look says so.
     void setUsable(ClickableLabel *choice, bool usable);
 
+    Host &m_host;
     Pet &m_pet;
     QLabel *m_gamePicture = nullptr;
     QMap<int, ClickableLabel *> m_choices;

@@ -7,6 +7,7 @@
 #include "games/eightballgame.h"
 #include "games/marblesgame.h"
 #include "games/planegame.h"
+#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
 #include "widgetkit/windowregistry.h"
 
@@ -14,7 +15,7 @@ namespace {
 template <class Game>
 void registerGame(WindowRegistry &windows, const QString &name, Pet &pet)
 {
-    windows.registerForm(name, [&pet](Program &p) { return new Game(p, pet); });
+    windows.registerForm(name, [&pet](Program &p) { return new Game(p.windows(), p, pet); });
 }
 } // namespace
 
@@ -25,5 +26,8 @@ void registerGameWindows(WindowRegistry &windows, Pet &pet)
     registerGame<MarblesGame>(windows, WindowNames::frmMarbels, pet);
     registerGame<PlaneGame>(windows, WindowNames::frmPlane, pet);
     registerGame<BombGame>(windows, WindowNames::frmBomb, pet);
-    registerGame<BlocksGame>(windows, WindowNames::frmBlocks, pet);
+    // The blocks game runs timers of its own.
+    windows.registerForm(WindowNames::frmBlocks, [&pet](Program &p) {
+        return new BlocksGame(p.windows(), p, p.clock(), pet);
+    });
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/marblesgame.h"
 
-MarblesGame::MarblesGame(Program &program, Pet &pet)
-    : GameWindow(program, pet)
+MarblesGame::MarblesGame(WindowRegistry &windows, Host &host, Pet &pet)
+    : GameWindow(windows, host, pet)
 {
     //: Window title.
     // Six marbles of 480 make a row of 2880, so the window is that wide: the last one is not cut.

@@ -8,7 +8,7 @@ class MarblesGame : public GameWindow
 {
     Q_OBJECT
 public:
-    MarblesGame(Program &program, Pet &pet);
+    MarblesGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     // The player picks the colour of a marble, numbered by the digit of its name.
     void choose(int marble);

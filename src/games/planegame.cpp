@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/planegame.h"
 
-PlaneGame::PlaneGame(Program &program, Pet &pet)
-    : GameWindow(program, pet)
+PlaneGame::PlaneGame(WindowRegistry &windows, Host &host, Pet &pet)
+    : GameWindow(windows, host, pet)
 {
     //: Window title.
     applyGameDesign(tr("The Plane Game"), 2655, 3660);

@@ -8,7 +8,7 @@ class PlaneGame : public GameWindow
 {
     Q_OBJECT
 public:
-    PlaneGame(Program &program, Pet &pet);
+    PlaneGame(WindowRegistry &windows, Host &host, Pet &pet);
 
     // The player lands on a runway, numbered from the left.
     void choose(int runway);

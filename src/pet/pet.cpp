@@ -18,6 +18,7 @@ constexpr int16_t turnAfterCycle = 7;
 Pet::Pet(PetRecord &record, Clock &clock, Host &host, QObject *parent)
     : QObject(parent)
     , m_record(record)
+    , m_clock(clock)
     , m_host(host)
     , m_position(PenWalk::homeLeft, PenWalk::homeTop)
 {
@@ -277,6 +278,7 @@ Pet::CareResult Pet::answerCare(Need need)
         // The stored weight grows from what it was, so it survives restarts.
         m_record.saveCounter(RecordKeys::weight,
                              addSaturating(m_record.counter(RecordKeys::weight), 1));
+        emit statisticsChanged();
     }
     if (isAlive())
         emit requestAnswered(QString::fromLatin1(care.sentence));

@@ -3,6 +3,8 @@
 
 #include "pet/need.h"
 #include "pet/petcounters.h"
+#include "pet/petidentity.h"
+#include "pet/petstats.h"
 
 #include <QObject>
 #include <QPoint>
@@ -50,6 +52,25 @@ public:
     // on the record any more.
     void reset();
 
+    // Who the pet is and what its statistics show, as the record holds them now.
+    PetIdentity identity() const;
+    PetStats statistics() const;
+
+    // The adoption, stored as the player goes through it: each choice as it is made, so that
+    // a page visited again finds it.
+    // The first-run gate: the record marked as begun, the first time only.
+    void noteFirstRun();
+    // The pet choice page opening: the date, the counters and the request sentences, in one save.
+    void writeStartingRecord();
+    // The egg counter stored, and FORWARD storing the page's counter moved on by one.
+    int16_t eggCounter() const;
+    int16_t saveNextEggCounter(int16_t eggCounter);
+    void chooseAnimal(const QString &animal);
+    void chooseToy(const QString &toy);
+    void chooseSex(const QString &sex);
+    // FINISH: the pet named; from now on a start keeps it.
+    void adopt(const QString &name, const QString &owner, const QString &town);
+
     // The request that stands, or the empty text when none does.
     const QString &need() const { return m_need; }
     void setNeed(const QString &text);
@@ -72,6 +93,8 @@ public:
 
     // The working counters of this run.
     PetCounters &counters() { return m_counters; }
+    // A start of the program: the schedule counts from 0.
+    void restartSchedule() { m_counters.schedule = 0; }
 
 signals:
     void needChanged(const QString &need);
@@ -89,6 +112,10 @@ signals:
     // The death message was answered and the record erased. The program closes every window
     // once the handlers on the stack have run to their end.
     void died();
+    // The adoption stored a choice or the pet's name.
+    void identityChanged();
+    // The starting record was written, or feeding added to the weight.
+    void statisticsChanged();
 
 private:
     enum class Life { Alive, Dying, Dead };
@@ -114,6 +141,7 @@ private:
     bool yieldAndCarryOn();
 
     PetRecord &m_record;
+    Clock &m_clock;
     Host &m_host;
     Timer *timCounter;
     std::array<Timer *, 4> m_needTimers{};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "petwindow/petinpanel.h"
 
+#include "clockwork/waits.h"
 #include "desktop/panelitem.h"
 #include "desktop/windowlayer.h"
 #include "pet/needtexts.h"
@@ -9,7 +10,6 @@
 #include "petwindow/panelicons.h"
 #include "petwindow/windowsinfront.h"
 #include "widgetkit/displaytext.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
 #include "widgetkit/windowregistry.h"
 
@@ -21,10 +21,11 @@ namespace {
 constexpr qsizetype longestRequest = 100;
 } // namespace
 
-PetInPanel::PetInPanel(Program &program, Pet &pet, QWidget *petWindow,
+PetInPanel::PetInPanel(WindowRegistry &windows, Waits &waits, Pet &pet, QWidget *petWindow,
                        const QList<QAction *> &choices)
     : QObject(petWindow)
-    , m_program(program)
+    , m_windows(windows)
+    , m_waits(waits)
     , m_pet(pet)
     , m_petWindow(petWindow)
     , m_menu(new QMenu(petWindow))
@@ -137,7 +138,7 @@ void PetInPanel::bringPetForward()
     // A message box that waits holds every window: it is what the player must answer first.
     QWidget *front = QApplication::activeModalWidget();
     if (!front) {
-        const QList<QWidget *> inFront = windowsInPetWindowsPlace(m_petWindow, m_program.windows());
+        const QList<QWidget *> inFront = windowsInPetWindowsPlace(m_petWindow, m_windows);
         if (inFront.isEmpty())
             return;
         front = inFront.constFirst();
@@ -147,6 +148,6 @@ void PetInPanel::bringPetForward()
 
 void PetInPanel::exitProgram()
 {
-    WindowRegistry &windows = m_program.windows();
-    m_program.whenUnwound([&windows] { windows.unloadAll(WindowNames::frmMain); });
+    WindowRegistry &windows = m_windows;
+    m_waits.whenUnwound([&windows] { windows.unloadAll(WindowNames::frmMain); });
 }

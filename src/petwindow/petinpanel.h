@@ -8,10 +8,11 @@
 
 class Pet;
 class PanelItem;
-class Program;
 class QAction;
 class QMenu;
 class QWidget;
+class Waits;
+class WindowRegistry;
 enum class Picture;
 
 // The pet in the desktop's panel while the player wants it there: its picture, the pet
@@ -25,7 +26,8 @@ class PetInPanel : public QObject
     Q_OBJECT
 public:
     // choices: the pet window's choice items, offered in the panel's menu as they are.
-    PetInPanel(Program &program, Pet &pet, QWidget *petWindow, const QList<QAction *> &choices);
+    PetInPanel(WindowRegistry &windows, Waits &waits, Pet &pet, QWidget *petWindow,
+               const QList<QAction *> &choices);
     ~PetInPanel() override;
 
     // The pet as the pet window shows it. menuName is its name as a menu item takes it, empty
@@ -46,7 +48,8 @@ private:
     void showState();
     QString title(const QString &request, const QString &warning) const;
 
-    Program &m_program;
+    WindowRegistry &m_windows;
+    Waits &m_waits;
     Pet &m_pet;
     QWidget *m_petWindow;
     QMenu *m_menu;

@@ -3,6 +3,7 @@
 
 #include "catalogues/animals.h"
 #include "catalogues/toys.h"
+#include "clockwork/host.h"
 #include "desktop/autostartentry.h"
 #include "desktop/windowlayer.h"
 #include "pet/needtexts.h"
@@ -10,9 +11,7 @@
 #include "pet/pet.h"
 #include "petwindow/petinpanel.h"
 #include "petwindow/requestnotice.h"
-#include "record/petrecord.h"
 #include "record/playerchoices.h"
-#include "record/recordkeys.h"
 #include "widgetkit/accessibility.h"
 #include "widgetkit/alerts.h"
 #include "widgetkit/announcer.h"
@@ -21,8 +20,8 @@
 #include "widgetkit/fonts.h"
 #include "widgetkit/picturebutton.h"
 #include "widgetkit/pictures.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -78,8 +77,11 @@ constexpr char noRequest[] = QT_TRANSLATE_NOOP("PetWindow", "No request");
 
 } // namespace
 
-PetWindow::PetWindow(Program &program, Pet &pet)
-    : Form(program)
+PetWindow::PetWindow(WindowRegistry &windows, PlayerChoices &choices, Host &host, Waits &waits,
+                     Alerts &alerts, Pet &pet)
+    : Form(windows)
+    , m_choices(choices)
+    , m_host(host)
     , m_pet(pet)
 {
     //: Window title of the pet window until the pet's name and town replace it.
@@ -142,8 +144,8 @@ PetWindow::PetWindow(Program &program, Pet &pet)
 
     connect(&m_pet, &Pet::needChanged, this, &PetWindow::showNeed);
     connect(&m_pet, &Pet::moved, this, &PetWindow::showPetAt);
-    m_notice = new RequestNotice(program, m_pet, this);
-    m_panel = new PetInPanel(program, m_pet, this,
+    m_notice = new RequestNotice(windows, alerts, m_pet, this);
+    m_panel = new PetInPanel(windows, waits, m_pet, this,
                              {mnuSleepAway, mnuStartSession, mnuKeepAbove, mnuShowInPanel});
     connect(m_panel->menu(), &QMenu::aboutToShow, this, &PetWindow::showChoices);
     connect(&m_pet, &Pet::asleepChanged, this, &PetWindow::showSleep);
@@ -218,7 +220,7 @@ QAction *PetWindow::addMenuItem(QMenu *menu, const QString &name, const QString 
 void PetWindow::enableMenuItems()
 {
     for (const auto &[item, window] : std::as_const(m_menuWindows))
-        item->setEnabled(program().windows().isRegistered(window));
+        item->setEnabled(windows().isRegistered(window));
 }
 
 QAction *PetWindow::addChoiceItem(QMenu *menu, const QString &name, const QString &caption,
@@ -234,11 +236,10 @@ QAction *PetWindow::addChoiceItem(QMenu *menu, const QString &name, const QStrin
 // Read afresh each time the menu opens: the desktop's settings may have changed the entry.
 void PetWindow::showChoices()
 {
-    mnuSleepAway->setChecked(program().choices().isOn(Choices::sleepWhileAway));
+    mnuSleepAway->setChecked(m_choices.isOn(Choices::sleepWhileAway));
     // Checked only where the desktop lets the game keep its window on top.
-    mnuKeepAbove->setChecked(WindowLayer::canKeepAbove() &&
-                             program().choices().isOn(Choices::keepAbove));
-    mnuShowInPanel->setChecked(program().choices().isOn(Choices::showInPanel));
+    mnuKeepAbove->setChecked(WindowLayer::canKeepAbove() && m_choices.isOn(Choices::keepAbove));
+    mnuShowInPanel->setChecked(m_choices.isOn(Choices::showInPanel));
     mnuStartSession->setChecked(
         AutostartEntry(QCoreApplication::applicationFilePath()).isPresent());
 }
@@ -255,7 +256,7 @@ void PetWindow::mnuKeepAbove_Click()
         // by surprise the next time the game runs where it can. A wish kept there stays.
         mnuKeepAbove->setChecked(false);
         //: The quoted names are those of the window menu's item in common desktops.
-        program().message(
+        m_host.message(
             tr("Your desktop does not let Moxikin 2 keep its window on top. Choose \"Always on "
                "Top\" or \"Keep Above Others\" in the window menu of its title bar instead."));
         return;
@@ -274,12 +275,12 @@ void PetWindow::mnuShowInPanel_Click()
 
 void PetWindow::keepChoice(const Choice &choice, bool on)
 {
-    PlayerChoices &choices = program().choices();
+    PlayerChoices &choices = m_choices;
     if (!choices.set(choice, on)) {
         //: %1 says why the choice could not be written to its file.
-        program().message(tr("Your choice holds until Moxikin 2 ends, but it could not be kept "
-                             "for the next time: %1")
-                              .arg(displayPath(choices.errorString())));
+        m_host.message(tr("Your choice holds until Moxikin 2 ends, but it could not be kept "
+                          "for the next time: %1")
+                           .arg(displayPath(choices.errorString())));
     }
 }
 
@@ -288,18 +289,18 @@ void PetWindow::mnuStartSession_Click()
     AutostartEntry entry(QCoreApplication::applicationFilePath());
     if (!(mnuStartSession->isChecked() ? entry.add() : entry.remove())) {
         //: %1 says why the desktop's start-up entry could not be written or removed.
-        program().message(tr("Moxikin 2 could not change how it starts: %1")
-                              .arg(displayPath(entry.errorString())));
+        m_host.message(tr("Moxikin 2 could not change how it starts: %1")
+                           .arg(displayPath(entry.errorString())));
     }
     showChoices();
 }
 
 void PetWindow::openSideWindow(const QString &window)
 {
-    if (!program().windows().isRegistered(window))
+    if (!windows().isRegistered(window))
         return;
     hide();
-    program().windows().show(window);
+    windows().show(window);
 }
 
 void PetWindow::mnuPetstat_Click()
@@ -324,8 +325,9 @@ void PetWindow::mnuAboutMox_Click()
 
 void PetWindow::Form_Load()
 {
-    m_name = program().record().get(RecordKeys::name);
-    m_town = program().record().get(RecordKeys::town);
+    const PetIdentity identity = m_pet.identity();
+    m_name = identity.name;
+    m_town = identity.town;
     //: Window title of the pet window: %1 is the pet's name, %2 the town it lives in.
     const QString caption =
         QLatin1Char(' ') + tr("%1 in %2").arg(displayText(m_name), displayText(m_town));
@@ -345,10 +347,10 @@ void PetWindow::Form_Load()
         //: the pet's name.
         mnuShowInPanel->setText(tr("Show %1 In The Panel").arg(menuName));
     }
-    WindowLayer::keepAbove(this, program().choices().isOn(Choices::keepAbove));
-    const Animals::Animal *animal = Animals::find(program().record().get(RecordKeys::animal));
+    WindowLayer::keepAbove(this, m_choices.isOn(Choices::keepAbove));
+    const Animals::Animal *animal = Animals::find(identity.animal);
     m_panel->showPet(caption, m_name, menuName, animal ? &animal->picture : nullptr);
-    m_panel->setShown(program().choices().isOn(Choices::showInPanel));
+    m_panel->setShown(m_choices.isOn(Choices::showInPanel));
     // The need label empties, then the schedule and the walk start.
     m_pet.wake();
     if (m_pet.isAsleep())
@@ -365,11 +367,11 @@ void PetWindow::Form_Unload()
 
 void PetWindow::showPetPicture()
 {
-    const Animals::Animal &pet = Animals::shown(program().record().get(RecordKeys::animal));
+    const Animals::Animal &pet = Animals::shown(m_pet.identity().animal);
     imgPet->setPixmap(Pictures::pixmap(pet.picture));
     setWindowIcon(Pictures::icon(pet.picture));
     imgPet->setAccessibleName(Animals::translated(pet.description));
-    program().yield();
+    m_host.yield();
 }
 
 void PetWindow::careClick(Need need)
@@ -377,19 +379,19 @@ void PetWindow::careClick(Need need)
     if (m_pet.answerCare(need) == Pet::CareResult::OpenToyGame)
         openToyGame();
     if (m_pet.isAlive())
-        program().yield();
+        m_host.yield();
 }
 
 void PetWindow::openToyGame()
 {
-    const Toys::Toy &toy = Toys::played(program().record().get(RecordKeys::toy));
+    const Toys::Toy &toy = Toys::played(m_pet.identity().toy);
     // Hiding the pet window with nothing in its place would leave the player no window.
-    if (!program().windows().isRegistered(toy.gameWindow)) {
+    if (!windows().isRegistered(toy.gameWindow)) {
         qWarning("The game window %s is not part of this program", toy.gameWindow.data());
         return;
     }
     hide();
-    program().windows().show(toy.gameWindow);
+    windows().show(toy.gameWindow);
 }
 
 // A sleeping pet is dimmed, and its pen says so.

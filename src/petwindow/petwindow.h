@@ -4,7 +4,9 @@
 #include "pet/need.h"
 #include "widgetkit/form.h"
 
+class Alerts;
 class Announcer;
+class Host;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -13,7 +15,9 @@ class QMenu;
 class Pet;
 class PetInPanel;
 class PictureButton;
+class PlayerChoices;
 class RequestNotice;
+class Waits;
 struct Choice;
 
 // The pet window: the view of the pet's life. It shows the pet walking about its play pen
@@ -23,7 +27,8 @@ class PetWindow : public Form
 {
     Q_OBJECT
 public:
-    PetWindow(Program &program, Pet &pet);
+    PetWindow(WindowRegistry &windows, PlayerChoices &choices, Host &host, Waits &waits,
+              Alerts &alerts, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;
@@ -61,6 +66,8 @@ private:
     void showPetAt(QPoint twips);
     void showNeed(const QString &need);
 
+    PlayerChoices &m_choices;
+    Host &m_host;
     Pet &m_pet;
 
     QGroupBox *fraPlayPen;

@@ -6,19 +6,17 @@
 #include "pet/pet.h"
 #include "petwindow/dangerwarning.h"
 #include "petwindow/windowsinfront.h"
-#include "record/petrecord.h"
-#include "record/recordkeys.h"
 #include "widgetkit/alerts.h"
 #include "widgetkit/form.h"
-#include "widgetkit/program.h"
+#include "widgetkit/windowregistry.h"
 
 #include <QApplication>
 #include <QEvent>
 
-RequestNotice::RequestNotice(Program &program, Pet &pet, QWidget *petWindow)
+RequestNotice::RequestNotice(WindowRegistry &windows, Alerts &alerts, Pet &pet, QWidget *petWindow)
     : QObject(petWindow)
-    , m_program(program)
-    , m_alerts(program.alerts())
+    , m_windows(windows)
+    , m_alerts(alerts)
     , m_pet(pet)
     , m_petWindow(petWindow)
 {
@@ -74,8 +72,8 @@ void RequestNotice::warn(bool inDanger)
 void RequestNotice::notify(const QString &need)
 {
     const QPointer<QWidget> petWindow(m_petWindow);
-    WindowRegistry &windows = m_program.windows();
-    const QString name = m_program.record().get(RecordKeys::name);
+    WindowRegistry &windows = m_windows;
+    const QString name = m_pet.identity().name;
     // Near its death the pet's request says so, and stays until it is answered.
     const bool danger = m_pet.isInDanger();
     m_alerts.notify(NeedTexts::translated(need), danger ? dangerWarning(name) : name,
@@ -87,7 +85,7 @@ void RequestNotice::notify(const QString &need)
                             WindowLayer::bringForward(petWindow);
                     });
     // A hidden pet window cannot be marked in the taskbar: the window in its place is.
-    for (QWidget *window : windowsInPetWindowsPlace(m_petWindow, m_program.windows())) {
+    for (QWidget *window : windowsInPetWindowsPlace(m_petWindow, m_windows)) {
         if (window->isActiveWindow() && !window->isMinimized())
             continue;
         if (!m_attention.contains(window))

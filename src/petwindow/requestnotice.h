@@ -7,8 +7,8 @@
 
 class Alerts;
 class Pet;
-class Program;
 class QWidget;
+class WindowRegistry;
 
 // What the desktop is told of a request the player cannot see in the pet window: a
 // notification, and the window manager's attention on the program's window in front; and,
@@ -19,7 +19,7 @@ class RequestNotice : public QObject
 {
     Q_OBJECT
 public:
-    RequestNotice(Program &program, Pet &pet, QWidget *petWindow);
+    RequestNotice(WindowRegistry &windows, Alerts &alerts, Pet &pet, QWidget *petWindow);
     ~RequestNotice() override;
 
     void withdraw();
@@ -34,7 +34,7 @@ private:
     bool isSeen() const;
     void withdrawAttention();
 
-    Program &m_program;
+    WindowRegistry &m_windows;
     Alerts &m_alerts;
     Pet &m_pet;
     QWidget *m_petWindow;

@@ -2,15 +2,15 @@
 #include "startup/firstrungate.h"
 
 #include "clockwork/timer.h"
-#include "record/petrecord.h"
-#include "record/recordkeys.h"
+#include "pet/pet.h"
 #include "startup/firstwindow.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 #include "wizard/wizardwindows.h"
 
-FirstRunGate::FirstRunGate(Program &program)
-    : Form(program, Content::PicturesOnly)
+FirstRunGate::FirstRunGate(WindowRegistry &windows, Clock &clock, Pet &pet)
+    : Form(windows, Content::PicturesOnly)
+    , m_pet(pet)
 {
     applyDesign({.caption = QStringLiteral("Form1"),
                  .border = Border::None,
@@ -21,7 +21,7 @@ FirstRunGate::FirstRunGate(Program &program)
     // while the game starts.
     //: What a screen reader says while the game starts; no text is on screen then.
     setAccessibleName(tr("Moxikin 2 is starting"));
-    timTimer = new Timer(program.clock(), QStringLiteral("timTimer"), 10, this);
+    timTimer = new Timer(clock, QStringLiteral("timTimer"), 10, this);
     connect(timTimer, &Timer::timeout, this, &FirstRunGate::openPetChoicePage);
     timTimer->setEnabled(true);
     // The tick is idle time: the next page's pictures are decoded in it.
@@ -30,15 +30,11 @@ FirstRunGate::FirstRunGate(Program &program)
 
 void FirstRunGate::Form_Load()
 {
-    PetRecord &record = program().record();
-    if (record.get(RecordKeys::done).isEmpty()) {
-        record.saveAll({{RecordKeys::done, QStringLiteral("Done")},
-                        {RecordKeys::eggCounterAtGate, QStringLiteral("1")}});
-    }
+    m_pet.noteFirstRun();
 }
 
 void FirstRunGate::openPetChoicePage()
 {
-    program().windows().unload(this);
-    program().windows().show(WindowNames::frmNext);
+    windows().unload(this);
+    windows().show(WindowNames::frmNext);
 }

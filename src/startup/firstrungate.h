@@ -3,6 +3,8 @@
 
 #include "widgetkit/form.h"
 
+class Clock;
+class Pet;
 // The first-run gate: makes sure the egg counter exists, then opens the pet choice page.
 class Timer;
 
@@ -10,7 +12,7 @@ class FirstRunGate : public Form
 {
     Q_OBJECT
 public:
-    explicit FirstRunGate(Program &program);
+    FirstRunGate(WindowRegistry &windows, Clock &clock, Pet &pet);
 
     void Form_Load() override;
 
@@ -19,4 +21,5 @@ private:
     void openPetChoicePage();
 
     Timer *timTimer;
+    Pet &m_pet;
 };

@@ -6,13 +6,13 @@
 #include "version.h"
 #include "widgetkit/accessibility.h"
 #include "widgetkit/pictures.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 
 #include <QLabel>
 
-SplashWindow::SplashWindow(Program &program)
-    : Form(program, Content::PicturesOnly)
+SplashWindow::SplashWindow(WindowRegistry &windows, Clock &clock)
+    : Form(windows, Content::PicturesOnly)
     , m_animalLeft(SplashWalk::startLeft)
 {
     applyDesign({.caption = QStringLiteral("Moxikin 2"),
@@ -38,7 +38,7 @@ SplashWindow::SplashWindow(Program &program)
     imgAnimal->setPixmap(Pictures::pixmap(Picture::Mox3));
     Accessibility::markDecoration(imgAnimal);
 
-    timMover = new Timer(program.clock(), QStringLiteral("timMover"), 30, this);
+    timMover = new Timer(clock, QStringLiteral("timMover"), 30, this);
     timMover->setPrecise(true);
     connect(timMover, &Timer::timeout, this, &SplashWindow::walkStep);
     timMover->setEnabled(true);
@@ -57,7 +57,7 @@ void SplashWindow::walkStep()
         return;
     moveAnimal(step->left);
     if (step->last) {
-        program().windows().unload(this);
-        program().windows().show(WindowNames::frmMain);
+        windows().unload(this);
+        windows().show(WindowNames::frmMain);
     }
 }

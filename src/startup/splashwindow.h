@@ -3,6 +3,7 @@
 
 #include "widgetkit/form.h"
 
+class Clock;
 class QLabel;
 class Timer;
 
@@ -11,7 +12,7 @@ class SplashWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit SplashWindow(Program &program);
+    SplashWindow(WindowRegistry &windows, Clock &clock);
 
     int animalLeft() const { return m_animalLeft; }
 

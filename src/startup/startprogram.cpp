@@ -19,9 +19,12 @@
 void wireWindows(Program &program, Pet &pet)
 {
     WindowRegistry &windows = program.windows();
-    windows.registerForm(WindowNames::frmCrap, [](Program &p) { return new FirstRunGate(p); });
-    windows.registerForm(WindowNames::frmSplash, [](Program &p) { return new SplashWindow(p); });
-    registerWizardWindows(windows);
+    windows.registerForm(WindowNames::frmCrap, [&pet](Program &p) {
+        return new FirstRunGate(p.windows(), p.clock(), pet);
+    });
+    windows.registerForm(WindowNames::frmSplash,
+                         [](Program &p) { return new SplashWindow(p.windows(), p.clock()); });
+    registerWizardWindows(windows, pet);
     registerPetWindows(windows, pet);
     registerSideWindows(windows, pet);
     registerGameWindows(windows, pet);
@@ -34,7 +37,7 @@ void wireWindows(Program &program, Pet &pet)
 
 bool startProgram(Program &program, Pet &pet)
 {
-    pet.counters().schedule = 0;
+    pet.restartSchedule();
     // A record that is there but cannot be read may hold a pet: an adoption would be written
     // over it as soon as the file could be read again.
     if (const QString reason = program.record().unreadableReason(); !reason.isEmpty()) {

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "clockwork/host.h"
+
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
 
 class QWidget;
 
-// The ways the game speaks to the player outside its windows. Tests put in a
-// responder that records each text and answers at once.
-class Alerts
+// The ways the game speaks to the player outside its windows: as a Host, a message box titled
+// "Moxikin 2" with a single OK (returning when OK is pressed), the beep and a turn for pending
+// events, none of them counted as a wait (Program counts them); beyond that, notifications and
+// the taskbar's attention. Tests put in a responder that records each text and answers at once.
+class Alerts : public Host
 {
 public:
-    virtual ~Alerts() = default;
-    // A message box titled "Moxikin 2" with a single OK; returns when OK is pressed.
-    virtual void message(const QString &text) = 0;
-    virtual void beep() = 0;
+    void yield() override { QCoreApplication::processEvents(); }
     // How a notification asks to be seen: a critical one stays on the screen until it is
     // withdrawn or dismissed, where the desktop knows urgency.
     enum class Urgency { Normal, Critical };

@@ -38,8 +38,8 @@ QObject *optionGroupOf(QWidget *control)
 
 } // namespace
 
-Form::Form(Program &program, Content content)
-    : m_program(program)
+Form::Form(WindowRegistry &windows, Content content)
+    : m_windows(windows)
     , m_client(new QWidget(this))
 {
     if (content == Content::Text)

@@ -9,7 +9,7 @@
 
 class QMenuBar;
 class QRadioButton;
-class Program;
+class WindowRegistry;
 
 // A window of a fixed layout: a client area of a set size in twips, an optional menu bar
 // above it, and controls placed at set positions in twips.
@@ -27,12 +27,13 @@ public:
     // built; a start's first window, pictures only, shows without waiting for them.
     enum class Content { Text, PicturesOnly };
 
-    explicit Form(Program &program, Content content = Content::Text);
+    explicit Form(WindowRegistry &windows, Content content = Content::Text);
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
 
-    Program &program() const { return m_program; }
+    // The other windows, which this one opens and closes by name.
+    WindowRegistry &windows() const { return m_windows; }
     QWidget *clientArea() const { return m_client; }
     // Assistive tools hear a dialog rather than a main window.
     bool isDialog() const { return m_dialog; }
@@ -87,7 +88,7 @@ private:
     void orderTabsByReading();
     void makeTabStop(QRadioButton *option);
 
-    Program &m_program;
+    WindowRegistry &m_windows;
     QWidget *m_client;
     QMenuBar *m_menuBar = nullptr;
     Placement m_placement = Placement::Centred;

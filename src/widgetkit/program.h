@@ -12,9 +12,10 @@ class Alerts;
 class Clock;
 class PetRecord;
 
-// Everything a window reaches beyond its own controls: the record, the player's choices beside
-// it, the clock, the player's alerts and the other windows. main() builds one for the real
-// desktop; tests build one around their own clock and responder.
+// What main() builds and hands out: the record, the player's choices beside it, the clock, the
+// player's alerts, the other windows and the waits of their handlers. Each window receives only
+// the few it uses. It is the Host of the pet and the windows: the alerts' message box and yield,
+// counted as waits. Tests build one around their own clock and responder.
 class Program : public Host
 {
 public:
@@ -27,6 +28,7 @@ public:
     Clock &clock() { return m_clock; }
     Alerts &alerts() { return m_alerts; }
     WindowRegistry &windows() { return m_windows; }
+    Waits &waits() { return m_waits; }
 
     // A message box that waits for OK; timers and other events run meanwhile.
     void message(const QString &text) override;

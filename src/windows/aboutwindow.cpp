@@ -5,8 +5,8 @@
 #include "version.h"
 #include "widgetkit/fonts.h"
 #include "widgetkit/pictures.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -41,8 +41,8 @@ QLineEdit *lockedBox(const char *text)
 
 } // namespace
 
-AboutWindow::AboutWindow(Program &program)
-    : Form(program)
+AboutWindow::AboutWindow(WindowRegistry &windows)
+    : Form(windows)
 {
     //: Window title.
     applyDesign({.caption = tr("About Moxikin 2"),
@@ -89,5 +89,5 @@ void AboutWindow::Form_Load()
 
 void AboutWindow::Form_Unload()
 {
-    program().windows().show(WindowNames::frmMain);
+    windows().show(WindowNames::frmMain);
 }

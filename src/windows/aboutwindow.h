@@ -10,7 +10,7 @@ class AboutWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit AboutWindow(Program &program);
+    explicit AboutWindow(WindowRegistry &windows);
 
     void Form_Load() override;
     void Form_Unload() override;

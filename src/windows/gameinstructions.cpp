@@ -2,10 +2,9 @@
 #include "windows/gameinstructions.h"
 
 #include "catalogues/toys.h"
-#include "record/petrecord.h"
-#include "record/recordkeys.h"
+#include "pet/pet.h"
 #include "widgetkit/fonts.h"
-#include "widgetkit/program.h"
+#include "widgetkit/windowregistry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,8 +23,9 @@ QLabel *hiddenLabel(const QString &text, const QFont &font)
 
 } // namespace
 
-GameInstructions::GameInstructions(Program &program)
-    : Form(program)
+GameInstructions::GameInstructions(WindowRegistry &windows, Pet &pet)
+    : Form(windows)
+    , m_pet(pet)
 {
     //: Window title.
     applyDesign({.caption = tr("Game Instructions"),
@@ -57,7 +57,7 @@ GameInstructions::GameInstructions(Program &program)
 void GameInstructions::Form_Load()
 {
     // The game that playing opens, also for a pet without a toy the game knows.
-    const Toys::Toy &toy = Toys::played(program().record().get(RecordKeys::toy));
+    const Toys::Toy &toy = Toys::played(m_pet.identity().toy);
     for (qsizetype i = 0; i < m_pairs.size(); ++i) {
         if (toy.value == Toys::toys[i].value) {
             m_pairs[i].text->setVisible(true);
@@ -73,5 +73,5 @@ void GameInstructions::Form_Unload()
 
 void GameInstructions::cmdExit_Click()
 {
-    program().windows().unload(this);
+    windows().unload(this);
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 
+class Pet;
 class QLabel;
 
 // How to play the pet's toy game: of the six title and text pairs only the toy's shows.
@@ -12,7 +13,7 @@ class GameInstructions : public Form
 {
     Q_OBJECT
 public:
-    explicit GameInstructions(Program &program);
+    GameInstructions(WindowRegistry &windows, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;
@@ -24,4 +25,5 @@ private:
         QLabel *text;
     };
     QList<Pair> m_pairs; // in the order of the toy table
+    Pet &m_pet;
 };

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/helpwindow.h"
 
-#include "record/petrecord.h"
-#include "record/recordkeys.h"
+#include "pet/pet.h"
 #include "widgetkit/displaytext.h"
 #include "widgetkit/fonts.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 #include "windows/helpsections.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
-HelpWindow::HelpWindow(Program &program)
-    : Form(program)
+HelpWindow::HelpWindow(WindowRegistry &windows, Pet &pet)
+    : Form(windows)
+    , m_pet(pet)
 {
     //: Window title, shown until the window names the pet.
     applyDesign({.caption = tr("What To Do With Your Moxikin"),
@@ -39,11 +39,11 @@ HelpWindow::HelpWindow(Program &program)
 void HelpWindow::Form_Load()
 {
     //: Window title; %1 is the pet's name.
-    setWindowTitle(windowTitleText(
-        tr("What to do with %1").arg(displayText(program().record().get(RecordKeys::name)))));
+    setWindowTitle(
+        windowTitleText(tr("What to do with %1").arg(displayText(m_pet.identity().name))));
 }
 
 void HelpWindow::Form_Unload()
 {
-    program().windows().show(WindowNames::frmMain);
+    windows().show(WindowNames::frmMain);
 }

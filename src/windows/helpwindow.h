@@ -3,13 +3,18 @@
 
 #include "widgetkit/form.h"
 
+class Pet;
+
 // How to look after the pet, in five sections, under a title that names it.
 class HelpWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit HelpWindow(Program &program);
+    HelpWindow(WindowRegistry &windows, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;
+
+private:
+    Pet &m_pet;
 };

@@ -2,12 +2,11 @@
 #include "windows/petstatisticswindow.h"
 
 #include "clockwork/clock.h"
-#include "record/petrecord.h"
-#include "record/recordkeys.h"
+#include "pet/pet.h"
 #include "widgetkit/displaytext.h"
 #include "widgetkit/fonts.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 #include "windows/petstatistics.h"
 
 #include <QGroupBox>
@@ -35,8 +34,10 @@ void fitToBox(QLineEdit *box)
 
 } // namespace
 
-PetStatisticsWindow::PetStatisticsWindow(Program &program)
-    : Form(program)
+PetStatisticsWindow::PetStatisticsWindow(WindowRegistry &windows, Clock &clock, Pet &pet)
+    : Form(windows)
+    , m_clock(clock)
+    , m_pet(pet)
 {
     //: Window title, shown until the window names the pet.
     applyDesign({.caption = tr("Your Pet's Stats"),
@@ -63,23 +64,19 @@ PetStatisticsWindow::PetStatisticsWindow(Program &program)
 
 void PetStatisticsWindow::Form_Load()
 {
-    PetRecord &record = program().record();
+    const PetStats statistics = m_pet.statistics();
     //: Window title; %1 is the pet's name. The leading space is part of the title.
-    setWindowTitle(
-        windowTitleText(tr(" %1's Statistics").arg(displayText(record.get(RecordKeys::name)))));
-    const int16_t weight = record.counter(RecordKeys::weight);
-
-    const QDateTime now = program().clock().now();
+    setWindowTitle(windowTitleText(tr(" %1's Statistics").arg(displayText(m_pet.identity().name))));
+    const QDateTime now = m_clock.now();
     // An unreadable date counts as today.
-    const QDateTime install =
-        PetStatistics::readInstall(record.get(RecordKeys::install)).value_or(now);
+    const QDateTime install = PetStatistics::readInstall(statistics.install).value_or(now);
     txtAge->setText(PetStatistics::ageText(PetStatistics::ageInDays(install, now)));
-    txtWeight->setText(PetStatistics::weightText(weight));
+    txtWeight->setText(PetStatistics::weightText(statistics.weight));
     fitToBox(txtAge);
     fitToBox(txtWeight);
 }
 
 void PetStatisticsWindow::Form_Unload()
 {
-    program().windows().show(WindowNames::frmMain);
+    windows().show(WindowNames::frmMain);
 }

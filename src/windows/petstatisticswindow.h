@@ -3,6 +3,8 @@
 
 #include "widgetkit/form.h"
 
+class Clock;
+class Pet;
 class QLineEdit;
 
 // The pet's age and weight, worked out from the record each time the window opens.
@@ -10,7 +12,7 @@ class PetStatisticsWindow : public Form
 {
     Q_OBJECT
 public:
-    explicit PetStatisticsWindow(Program &program);
+    PetStatisticsWindow(WindowRegistry &windows, Clock &clock, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;
@@ -18,4 +20,6 @@ public:
 private:
     QLineEdit *txtAge;
     QLineEdit *txtWeight;
+    Clock &m_clock;
+    Pet &m_pet;
 };

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/resetwindow.h"
 
+#include "clockwork/host.h"
 #include "pet/pet.h"
 #include "widgetkit/fonts.h"
 #include "widgetkit/pictures.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
-ResetWindow::ResetWindow(Program &program, Pet &pet)
-    : Form(program)
+ResetWindow::ResetWindow(WindowRegistry &windows, Host &host, Pet &pet)
+    : Form(windows)
+    , m_host(host)
     , m_pet(pet)
 {
     //: Title of the small window that asks before the pet is reset.
@@ -53,25 +55,25 @@ ResetWindow::ResetWindow(Program &program, Pet &pet)
 
 void ResetWindow::Form_Unload()
 {
-    program().windows().show(WindowNames::frmMain);
+    windows().show(WindowNames::frmMain);
 }
 
 void ResetWindow::cmdOk_Click()
 {
     const QPointer<ResetWindow> self(this);
     //: Told once the player has chosen to reset the pet; OK names this message's own button.
-    program().message(tr("You will need to restart the program after OK"));
+    m_host.message(tr("You will need to restart the program after OK"));
     // Timers run while the message waits; a death meanwhile has erased the pet already, and
     // every window closes as the stack unwinds.
     if (!self || isUnloading() || !m_pet.isAlive())
         return;
     m_pet.reset();
-    program().windows().unload(this);
-    program().windows().unload(WindowNames::frmMain);
+    windows().unload(this);
+    windows().unload(WindowNames::frmMain);
 }
 
 void ResetWindow::cmdExit_Click()
 {
-    program().windows().unload(this);
-    program().windows().show(WindowNames::frmMain);
+    windows().unload(this);
+    windows().show(WindowNames::frmMain);
 }

@@ -3,6 +3,7 @@
 
 #include "widgetkit/form.h"
 
+class Host;
 class Pet;
 
 // Asks before the pet is given up: OK erases the record and closes the program's windows,
@@ -11,12 +12,13 @@ class ResetWindow : public Form
 {
     Q_OBJECT
 public:
-    ResetWindow(Program &program, Pet &pet);
+    ResetWindow(WindowRegistry &windows, Host &host, Pet &pet);
 
     void Form_Unload() override;
     void cmdOk_Click();
     void cmdExit_Click();
 
 private:
+    Host &m_host;
     Pet &m_pet;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/sidewindows.h"
 
+#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
 #include "widgetkit/windowregistry.h"
 #include "windows/aboutwindow.h"
@@ -11,11 +12,15 @@
 
 void registerSideWindows(WindowRegistry &windows, Pet &pet)
 {
-    windows.registerForm(WindowNames::frmPetstats,
-                         [](Program &p) { return new PetStatisticsWindow(p); });
+    windows.registerForm(WindowNames::frmPetstats, [&pet](Program &p) {
+        return new PetStatisticsWindow(p.windows(), p.clock(), pet);
+    });
     windows.registerForm(WindowNames::frmReset,
-                         [&pet](Program &p) { return new ResetWindow(p, pet); });
-    windows.registerForm(WindowNames::frmInt, [](Program &p) { return new GameInstructions(p); });
-    windows.registerForm(WindowNames::frmAbout, [](Program &p) { return new AboutWindow(p); });
-    windows.registerForm(WindowNames::frmHelp, [](Program &p) { return new HelpWindow(p); });
+                         [&pet](Program &p) { return new ResetWindow(p.windows(), p, pet); });
+    windows.registerForm(WindowNames::frmInt,
+                         [&pet](Program &p) { return new GameInstructions(p.windows(), pet); });
+    windows.registerForm(WindowNames::frmAbout,
+                         [](Program &p) { return new AboutWindow(p.windows()); });
+    windows.registerForm(WindowNames::frmHelp,
+                         [&pet](Program &p) { return new HelpWindow(p.windows(), pet); });
 }

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/petchoicepage.h"
 
-#include "clockwork/clock.h"
 #include "pet/eggtable.h"
-#include "pet/needtexts.h"
-#include "record/counter.h"
-#include "record/petrecord.h"
-#include "record/recordkeys.h"
+#include "pet/pet.h"
 #include "widgetkit/accessibility.h"
 #include "widgetkit/fonts.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 #include "wizard/forwardwhenchosen.h"
 #include "wizard/optionbeside.h"
 #include "wizard/petoptions.h"
@@ -19,12 +15,10 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -52,8 +46,9 @@ const std::array sectionLabels{
 
 } // namespace
 
-PetChoicePage::PetChoicePage(Program &program)
-    : Form(program)
+PetChoicePage::PetChoicePage(WindowRegistry &windows, Pet &pet)
+    : Form(windows)
+    , m_pet(pet)
 {
     //: Window title of the first adoption page.
     applyDesign({.caption = tr("Please Choose Your Pet"),
@@ -145,27 +140,15 @@ void PetChoicePage::preparePictures()
 
 void PetChoicePage::Form_Load()
 {
-    PetRecord &record = program().record();
-    // Always the same unambiguous form, whatever the player's locale.
-    const QDateTime now = program().clock().now().toLocalTime();
-    QList<std::pair<QString, QString>> starting{
-        {RecordKeys::install, QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss"))}};
-    for (QLatin1StringView counter : {RecordKeys::unusedCounter, RecordKeys::neglect,
-                                      RecordKeys::dirtyPen, RecordKeys::weight, RecordKeys::turn})
-        starting.append({counter, counterToText(1)});
-    for (const auto &[key, text] : NeedTexts::stored)
-        starting.append({key, QString::fromLatin1(text)});
-    // One durable write rather than ten: the page shows the sooner, and a start cut short
-    // leaves the record with the whole starting set or none of it.
-    record.saveAll(starting);
-    m_eggCounter = record.counter(RecordKeys::eggCounter);
+    m_pet.writeStartingRecord();
+    m_eggCounter = m_pet.eggCounter();
     offerForward();
 }
 
 // A pet chosen on an earlier visit stays stored, and FORWARD keeps it.
 void PetChoicePage::offerForward()
 {
-    m_forward->offer(Animals::find(program().record().get(RecordKeys::animal)) != nullptr);
+    m_forward->offer(Animals::find(m_pet.identity().animal) != nullptr);
 }
 
 void PetChoicePage::choose(int number)
@@ -173,7 +156,7 @@ void PetChoicePage::choose(int number)
     const PetOptions::Option &option = PetOptions::options.at(number - 1);
     const char *animal =
         option.animal ? option.animal : EggTable::animal(option.eggRow, m_eggCounter);
-    program().record().save(RecordKeys::animal, QString::fromLatin1(animal));
+    m_pet.chooseAnimal(QString::fromLatin1(animal));
     offerForward();
 }
 
@@ -181,13 +164,12 @@ void PetChoicePage::cmdForward_Click()
 {
     if (!m_forward->isOpen())
         return;
-    m_eggCounter = addSaturating(m_eggCounter, 1);
-    program().record().saveCounter(RecordKeys::eggCounter, m_eggCounter);
-    program().windows().unload(this);
-    program().windows().show(WindowNames::frmNext2);
+    m_eggCounter = m_pet.saveNextEggCounter(m_eggCounter);
+    windows().unload(this);
+    windows().show(WindowNames::frmNext2);
 }
 
 void PetChoicePage::cmdExit_Click()
 {
-    program().windows().unload(this);
+    windows().unload(this);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class ForwardWhenChosen;
+class Pet;
 
 // The pet choice page: writes the starting record each time it opens, stores the pet of
 // the option clicked, and moves the egg counter on when the player goes FORWARD.
@@ -13,7 +14,7 @@ class PetChoicePage : public Form
 {
     Q_OBJECT
 public:
-    explicit PetChoicePage(Program &program);
+    PetChoicePage(WindowRegistry &windows, Pet &pet);
     // Decodes the page's pictures into the shared cache, so that building it takes less.
     static void preparePictures();
 
@@ -34,4 +35,5 @@ private:
     // Working copy of "intCounter6" for this visit of the page.
     int16_t m_eggCounter = 1;
     ForwardWhenChosen *m_forward;
+    Pet &m_pet;
 };

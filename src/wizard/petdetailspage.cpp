@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/petdetailspage.h"
 
-#include "record/petrecord.h"
-#include "record/recordkeys.h"
+#include "pet/pet.h"
 #include "widgetkit/fonts.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 #include "wizard/forwardwhenchosen.h"
 #include "wizard/wizardlook.h"
 
@@ -30,8 +29,9 @@ QLabel *caption(const QString &text)
 
 } // namespace
 
-PetDetailsPage::PetDetailsPage(Program &program)
-    : Form(program)
+PetDetailsPage::PetDetailsPage(WindowRegistry &windows, Pet &pet)
+    : Form(windows)
+    , m_pet(pet)
 {
     //: Window title of the last adoption page.
     applyDesign({.caption = tr("Enter Your Pets Details"),
@@ -110,41 +110,38 @@ PetDetailsPage::PetDetailsPage(Program &program)
 void PetDetailsPage::optMale_Click()
 {
     // The record's value, whatever the option's caption reads.
-    program().record().save(RecordKeys::sex, male);
+    m_pet.chooseSex(male);
     offerFinish();
 }
 
 void PetDetailsPage::optFemale_Click()
 {
-    program().record().save(RecordKeys::sex, female);
+    m_pet.chooseSex(female);
     offerFinish();
 }
 
 void PetDetailsPage::offerFinish()
 {
-    const QString sex = program().record().get(RecordKeys::sex);
+    const QString sex = m_pet.identity().sex;
     m_finish->offer(sex == male || sex == female);
 }
 
 void PetDetailsPage::cmdBack_Click()
 {
-    program().windows().unload(this);
-    program().windows().show(WindowNames::frmNext2);
+    windows().unload(this);
+    windows().show(WindowNames::frmNext2);
 }
 
 void PetDetailsPage::cmdFinish_Click()
 {
     if (!m_finish->isOpen())
         return;
-    PetRecord &record = program().record();
-    record.save(RecordKeys::name, txtName->text());
-    record.save(RecordKeys::ownerName, txtNamey->text());
-    record.save(RecordKeys::town, txtCountry->text());
-    program().windows().unload(this);
-    program().windows().show(WindowNames::frmMain);
+    m_pet.adopt(txtName->text(), txtNamey->text(), txtCountry->text());
+    windows().unload(this);
+    windows().show(WindowNames::frmMain);
 }
 
 void PetDetailsPage::cmdExit_Click()
 {
-    program().windows().unload(this);
+    windows().unload(this);
 }

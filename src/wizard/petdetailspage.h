@@ -5,13 +5,14 @@
 
 class QLineEdit;
 class ForwardWhenChosen;
+class Pet;
 
 // The pet details page: stores the gender as it is clicked and the three names at FINISH.
 class PetDetailsPage : public Form
 {
     Q_OBJECT
 public:
-    explicit PetDetailsPage(Program &program);
+    PetDetailsPage(WindowRegistry &windows, Pet &pet);
 
     void optMale_Click();
     void optFemale_Click();
@@ -26,4 +27,5 @@ private:
     QLineEdit *txtNamey;
     QLineEdit *txtCountry;
     ForwardWhenChosen *m_finish;
+    Pet &m_pet;
 };

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/toychoicepage.h"
 
-#include "record/petrecord.h"
-#include "record/recordkeys.h"
+#include "pet/pet.h"
 #include "widgetkit/accessibility.h"
 #include "widgetkit/fonts.h"
-#include "widgetkit/program.h"
 #include "widgetkit/windownames.h"
+#include "widgetkit/windowregistry.h"
 #include "wizard/forwardwhenchosen.h"
 #include "wizard/optionbeside.h"
 #include "wizard/toyoptions.h"
@@ -18,8 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-ToyChoicePage::ToyChoicePage(Program &program)
-    : Form(program)
+ToyChoicePage::ToyChoicePage(WindowRegistry &windows, Pet &pet)
+    : Form(windows)
+    , m_pet(pet)
 {
     //: Window title of the second adoption page.
     applyDesign({.caption = tr("Please Choose Your Pets Toys"),
@@ -99,30 +99,30 @@ ToyChoicePage::ToyChoicePage(Program &program)
 
 void ToyChoicePage::choose(int number)
 {
-    program().record().save(RecordKeys::toy, ToyOptions::options.at(number - 1).toy->value);
+    m_pet.chooseToy(ToyOptions::options.at(number - 1).toy->value);
     offerForward();
 }
 
 void ToyChoicePage::offerForward()
 {
-    m_forward->offer(Toys::find(program().record().get(RecordKeys::toy)) != nullptr);
+    m_forward->offer(Toys::find(m_pet.identity().toy) != nullptr);
 }
 
 void ToyChoicePage::cmdBack_Click()
 {
-    program().windows().unload(this);
-    program().windows().show(WindowNames::frmNext);
+    windows().unload(this);
+    windows().show(WindowNames::frmNext);
 }
 
 void ToyChoicePage::cmdForward_Click()
 {
     if (!m_forward->isOpen())
         return;
-    program().windows().unload(this);
-    program().windows().show(WindowNames::frmNext3);
+    windows().unload(this);
+    windows().show(WindowNames::frmNext3);
 }
 
 void ToyChoicePage::cmdExit_Click()
 {
-    program().windows().unload(this);
+    windows().unload(this);
 }

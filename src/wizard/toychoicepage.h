@@ -4,13 +4,14 @@
 #include "widgetkit/form.h"
 
 class ForwardWhenChosen;
+class Pet;
 
 // The toy choice page: stores the toy of the option clicked.
 class ToyChoicePage : public Form
 {
     Q_OBJECT
 public:
-    explicit ToyChoicePage(Program &program);
+    ToyChoicePage(WindowRegistry &windows, Pet &pet);
 
     // The player picks a toy by its option's number in the page's table.
     void choose(int number);
@@ -23,4 +24,5 @@ private:
     void offerForward();
 
     ForwardWhenChosen *m_forward;
+    Pet &m_pet;
 };

@@ -33,7 +33,8 @@ private slots:
     void design()
     {
         TestProgram t(adoptedPet());
-        PetWindow window(t.program(), t.pet());
+        Program &p = t.program();
+        PetWindow window(p.windows(), p.choices(), p, p.waits(), p.alerts(), t.pet());
         QCOMPARE(window.windowTitle(), QStringLiteral("Pets Name"));
         QCOMPARE(window.clientArea()->size(), QSize(twipsToPixels(4980), twipsToPixels(5250)));
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -52,7 +52,7 @@ void TestProgram::build()
 
 void TestProgram::addStandIn(const QString &name)
 {
-    m_program->windows().registerForm(name, [](Program &p) { return new StandIn(p); });
+    m_program->windows().registerForm(name, [](Program &p) { return new StandIn(p.windows()); });
 }
 
 void TestProgram::settle()

@@ -26,19 +26,19 @@ namespace {
 class LoggingForm : public Form
 {
 public:
-    LoggingForm(Program &program, QStringList &log)
-        : Form(program)
+    LoggingForm(WindowRegistry &windows, Clock &clock, QStringList &log)
+        : Form(windows)
         , m_log(log)
     {
         applyDesign(
             {.caption = QStringLiteral("Logging"), .clientWidth = 1500, .clientHeight = 1500});
-        tick = new Timer(program.clock(), QStringLiteral("tick"), 100, this);
+        tick = new Timer(clock, QStringLiteral("tick"), 100, this);
     }
     void Form_Load() override { m_log << objectName() + QStringLiteral(" load"); }
     void Form_Unload() override
     {
         m_log << objectName() + QStringLiteral(" unload");
-        program().windows().unload(this); // asked again from inside: no further effect
+        windows().unload(this); // asked again from inside: no further effect
     }
     Timer *tick;
 
@@ -50,8 +50,8 @@ private:
 class PicturesForm : public Form
 {
 public:
-    explicit PicturesForm(Program &program)
-        : Form(program, Content::PicturesOnly)
+    explicit PicturesForm(WindowRegistry &windows)
+        : Form(windows, Content::PicturesOnly)
     {
         applyDesign({.caption = QStringLiteral("Pictures"),
                      .border = Border::None,
@@ -86,8 +86,9 @@ private slots:
         m_program = std::make_unique<Program>(*m_record, m_clock, m_alerts);
         m_log.clear();
         for (const char *name : {"frmOne", "frmTwo"}) {
-            m_program->windows().registerForm(
-                QLatin1String(name), [this](Program &p) { return new LoggingForm(p, m_log); });
+            m_program->windows().registerForm(QLatin1String(name), [this](Program &p) {
+                return new LoggingForm(p.windows(), p.clock(), m_log);
+            });
         }
     }
     void cleanup()
@@ -105,9 +106,9 @@ private slots:
             return QFontDatabase::families().contains(QStringLiteral("Comic Neue"));
         };
         QVERIFY(!registered());
-        PicturesForm pictures(*m_program);
+        PicturesForm pictures(m_program->windows());
         QVERIFY(!registered());
-        LoggingForm text(*m_program, m_log);
+        LoggingForm text(m_program->windows(), m_clock, m_log);
         QVERIFY(registered());
         QCOMPARE(QFontInfo(Fonts::design(QStringLiteral("Comic Sans MS"), 11.25)).family(),
                  QStringLiteral("Comic Neue"));
