@@ -71,6 +71,9 @@ void useThemeWith(const QTemporaryDir &data, const QStringList &sounds)
                     stereo + QLatin1Char('/') + sound + QStringLiteral(".oga"));
     qputenv("XDG_DATA_DIRS", data.path().toUtf8());
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    // libcanberra remembers where it found each sound in a cache file under XDG_CACHE_HOME,
+    // which would point a later row at an earlier row's folder.
+    qputenv("XDG_CACHE_HOME", data.path().toUtf8());
 }
 
 } // namespace
@@ -114,7 +117,7 @@ private slots:
             QVERIFY(!sound.errorString().isEmpty());
             return;
         }
-        QCOMPARE(started, EventSound::Outcome::Started);
+        QVERIFY2(started == EventSound::Outcome::Started, qPrintable(sound.errorString()));
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.first().first().value<EventSound::Outcome>(), outcome);
     }
