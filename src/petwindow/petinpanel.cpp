@@ -64,10 +64,8 @@ void PetInPanel::showPet(const QString &caption, const QString &name, const QStr
         m_bringForward->setText(tr("Bring %1 Forward").arg(menuName));
     }
     // An animal the game does not know shows the program's own picture.
-    const Picture shown = picture ? *picture : Picture::Mox3;
-    m_icon = PanelIcons::icon(shown, PanelIcons::Mark::None);
-    m_requestIcon = PanelIcons::icon(shown, PanelIcons::Mark::Request);
-    m_dangerIcon = PanelIcons::icon(shown, PanelIcons::Mark::Danger);
+    m_picture = picture ? *picture : Picture::Mox3;
+    m_icon = m_requestIcon = m_dangerIcon = QIcon();
     showState();
 }
 
@@ -91,6 +89,13 @@ void PetInPanel::showState()
 {
     if (!m_item)
         return;
+    // Eighteen pictures drawn from the pet's whole picture: not for a player who never shows
+    // the pet in the panel.
+    if (m_picture && m_icon.isNull()) {
+        m_icon = PanelIcons::icon(*m_picture, PanelIcons::Mark::None);
+        m_requestIcon = PanelIcons::icon(*m_picture, PanelIcons::Mark::Request);
+        m_dangerIcon = PanelIcons::icon(*m_picture, PanelIcons::Mark::Danger);
+    }
     const QString &need = m_pet.need();
     const bool danger = m_pet.isInDanger();
     const QString request =

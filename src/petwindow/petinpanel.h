@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class Pet;
 class PanelItem;
 class QAction;
@@ -55,6 +57,8 @@ private:
     QMenu *m_menu;
     QAction *m_bringForward;
     PanelItem *m_item = nullptr;
+    // The pet's picture, drawn into the icons only once the item is shown.
+    std::optional<Picture> m_picture;
     QIcon m_icon;
     QIcon m_requestIcon;
     QIcon m_dangerIcon;

@@ -138,9 +138,13 @@ PetWindow::PetWindow(WindowRegistry &windows, PlayerChoices &choices, Host &host
     buildMenus();
 
     // A frame's caption sits on its top line, not above it: the controls inside expect it.
-    setStyleSheet(QStringLiteral(
+    // Given to the two frames alone: a style sheet of the window would style and keep rules
+    // for every control of it, the menu bar and the care buttons too.
+    const QString frameLook = QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 0.55em; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
+    fraPlayPen->setStyleSheet(frameLook);
+    fraNeed->setStyleSheet(frameLook);
 
     connect(&m_pet, &Pet::needChanged, this, &PetWindow::showNeed);
     connect(&m_pet, &Pet::moved, this, &PetWindow::showPetAt);

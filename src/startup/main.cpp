@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = CommandLine::answer(argc, argv))
         return *status;
     const bool platformChosen = preferXWaylandOnGnome();
+    Fonts::readConfigurationAhead();
+    const auto configurationRead = qScopeGuard(Fonts::waitForConfiguration);
     QApplication app(argc, argv);
     // What the game starts takes the desktop's own choice.
     if (platformChosen)

@@ -6,7 +6,17 @@
 #include <QGuiApplication>
 #include <QResource>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
+
+std::thread &configurationReader()
+{
+    static std::thread reader;
+    return reader;
+}
 
 void addFont(const QString &path)
 {
@@ -23,12 +33,27 @@ void addFont(const QString &path)
 
 } // namespace
 
+void Fonts::readConfigurationAhead()
+{
+    // Some hundred files of XML and the caches of the fonts: a fifth of the work before the
+    // pet choice page, done while the display is connected and the first window is built.
+    // Fontconfig keeps one configuration for the program, whichever thread reads it.
+    configurationReader() = std::thread([] { FcInit(); });
+}
+
+void Fonts::waitForConfiguration()
+{
+    if (configurationReader().joinable())
+        configurationReader().join();
+}
+
 void Fonts::install()
 {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
+    waitForConfiguration();
     // Every file of the folder is a font (assets/CMakeLists.txt). No name filters: they would
     // bring in a regular expression engine for the listing alone.
     QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QPixmapCache>
 #include <QScreen>
 
@@ -113,13 +114,18 @@ QPixmap Pictures::pixmap(Picture role)
         QString reduced = file;
         reduced.insert(reduced.size() - 4, QStringLiteral("@1x"));
         const bool fromReduced = ratio == 1.0 && QFile::exists(reduced);
-        picture.load(fromReduced ? reduced : file);
+        // Decoded through QImage: QPixmap::load would also keep the decoded file in the pixmap
+        // cache for the whole run, four times the pixels of a picture reduced below.
+        picture = QPixmap::fromImage(QImage(fromReduced ? reduced : file));
         if (ratio < 2.0 && !fromReduced && !picture.isNull()) {
             picture = picture.scaled((QSizeF(picture.size()) * ratio / 2.0).toSize(),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         picture.setDevicePixelRatio(ratio);
-        QPixmapCache::insert(key, picture);
+        // The splash shows its title once a run: the title goes with the splash instead of
+        // holding more memory than all the other pictures together for the rest of the run.
+        if (role != Picture::SplashTitle)
+            QPixmapCache::insert(key, picture);
     }
     return picture;
 }
