@@ -13,11 +13,11 @@
 #include "petwindow/requestnotice.h"
 #include "record/playerchoices.h"
 #include "widgetkit/accessibility.h"
-#include "widgetkit/alerts.h"
 #include "widgetkit/announcer.h"
 #include "widgetkit/contentframe.h"
 #include "widgetkit/displaytext.h"
 #include "widgetkit/fonts.h"
+#include "widgetkit/notices.h"
 #include "widgetkit/picturebutton.h"
 #include "widgetkit/pictures.h"
 #include "widgetkit/windownames.h"
@@ -78,7 +78,7 @@ constexpr char noRequest[] = QT_TRANSLATE_NOOP("PetWindow", "No request");
 } // namespace
 
 PetWindow::PetWindow(WindowRegistry &windows, PlayerChoices &choices, Host &host, Waits &waits,
-                     Alerts &alerts, Pet &pet)
+                     Notices &notices, Pet &pet)
     : Form(windows)
     , m_choices(choices)
     , m_host(host)
@@ -148,7 +148,7 @@ PetWindow::PetWindow(WindowRegistry &windows, PlayerChoices &choices, Host &host
 
     connect(&m_pet, &Pet::needChanged, this, &PetWindow::showNeed);
     connect(&m_pet, &Pet::moved, this, &PetWindow::showPetAt);
-    m_notice = new RequestNotice(windows, alerts, m_pet, this);
+    m_notice = new RequestNotice(windows, notices, m_pet, this);
     m_panel = new PetInPanel(windows, waits, m_pet, this,
                              {mnuSleepAway, mnuStartSession, mnuKeepAbove, mnuShowInPanel});
     connect(m_panel->menu(), &QMenu::aboutToShow, this, &PetWindow::showChoices);

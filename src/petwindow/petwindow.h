@@ -4,7 +4,7 @@
 #include "pet/need.h"
 #include "widgetkit/form.h"
 
-class Alerts;
+class Notices;
 class Announcer;
 class Host;
 class QAction;
@@ -28,7 +28,7 @@ class PetWindow : public Form
     Q_OBJECT
 public:
     PetWindow(WindowRegistry &windows, PlayerChoices &choices, Host &host, Waits &waits,
-              Alerts &alerts, Pet &pet);
+              Notices &notices, Pet &pet);
 
     void Form_Load() override;
     void Form_Unload() override;

@@ -9,6 +9,6 @@
 void registerPetWindows(WindowRegistry &windows, Pet &pet)
 {
     windows.registerForm(WindowNames::frmMain, [&pet](Program &p) {
-        return new PetWindow(p.windows(), p.choices(), p, p.waits(), p.alerts(), pet);
+        return new PetWindow(p.windows(), p.choices(), p, p.waits(), p.notices(), pet);
     });
 }

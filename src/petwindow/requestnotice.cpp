@@ -6,17 +6,18 @@
 #include "pet/pet.h"
 #include "petwindow/dangerwarning.h"
 #include "petwindow/windowsinfront.h"
-#include "widgetkit/alerts.h"
 #include "widgetkit/form.h"
+#include "widgetkit/notices.h"
 #include "widgetkit/windowregistry.h"
 
 #include <QApplication>
 #include <QEvent>
 
-RequestNotice::RequestNotice(WindowRegistry &windows, Alerts &alerts, Pet &pet, QWidget *petWindow)
+RequestNotice::RequestNotice(WindowRegistry &windows, Notices &notices, Pet &pet,
+                             QWidget *petWindow)
     : QObject(petWindow)
     , m_windows(windows)
-    , m_alerts(alerts)
+    , m_notices(notices)
     , m_pet(pet)
     , m_petWindow(petWindow)
 {
@@ -35,12 +36,12 @@ RequestNotice::RequestNotice(WindowRegistry &windows, Alerts &alerts, Pet &pet, 
 RequestNotice::~RequestNotice()
 {
     // The windows go with the program; their requests for attention go with them.
-    m_alerts.withdrawNotification();
+    m_notices.withdrawNotification();
 }
 
 void RequestNotice::withdraw()
 {
-    m_alerts.withdrawNotification();
+    m_notices.withdrawNotification();
     withdrawAttention();
 }
 
@@ -76,14 +77,14 @@ void RequestNotice::notify(const QString &need)
     const QString name = m_pet.identity().name;
     // Near its death the pet's request says so, and stays until it is answered.
     const bool danger = m_pet.isInDanger();
-    m_alerts.notify(NeedTexts::translated(need), danger ? dangerWarning(name) : name,
-                    danger ? Alerts::Urgency::Critical : Alerts::Urgency::Normal,
-                    [petWindow, &windows] {
-                        // Only when the pet window is the one window open; otherwise the side or
-                        // game window in front brings it back as it closes.
-                        if (petWindow && windows.loadedCount() == 1)
-                            WindowLayer::bringForward(petWindow);
-                    });
+    m_notices.notify(NeedTexts::translated(need), danger ? dangerWarning(name) : name,
+                     danger ? Notices::Urgency::Critical : Notices::Urgency::Normal,
+                     [petWindow, &windows] {
+                         // Only when the pet window is the one window open; otherwise the side or
+                         // game window in front brings it back as it closes.
+                         if (petWindow && windows.loadedCount() == 1)
+                             WindowLayer::bringForward(petWindow);
+                     });
     // A hidden pet window cannot be marked in the taskbar: the window in its place is.
     for (QWidget *window : windowsInPetWindowsPlace(m_petWindow, m_windows)) {
         if (window->isActiveWindow() && !window->isMinimized())
@@ -91,7 +92,7 @@ void RequestNotice::notify(const QString &need)
         if (!m_attention.contains(window))
             m_attention.append(window);
         // Asked again for each request: activation may have ended the last request's.
-        m_alerts.askAttention(window);
+        m_notices.askAttention(window);
     }
 }
 
@@ -108,6 +109,6 @@ void RequestNotice::withdrawAttention()
 {
     for (const QPointer<QWidget> &window : std::exchange(m_attention, {})) {
         if (window)
-            m_alerts.withdrawAttention(window);
+            m_notices.withdrawAttention(window);
     }
 }

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-class Alerts;
+class Notices;
 class Pet;
 class QWidget;
 class WindowRegistry;
@@ -19,7 +19,7 @@ class RequestNotice : public QObject
 {
     Q_OBJECT
 public:
-    RequestNotice(WindowRegistry &windows, Alerts &alerts, Pet &pet, QWidget *petWindow);
+    RequestNotice(WindowRegistry &windows, Notices &notices, Pet &pet, QWidget *petWindow);
     ~RequestNotice() override;
 
     void withdraw();
@@ -35,7 +35,7 @@ private:
     void withdrawAttention();
 
     WindowRegistry &m_windows;
-    Alerts &m_alerts;
+    Notices &m_notices;
     Pet &m_pet;
     QWidget *m_petWindow;
     QList<QPointer<QWidget>> m_attention;

@@ -49,6 +49,11 @@ Program::Program(PetRecord &record, Clock &clock, Alerts &alerts)
         tellMovedAside();
 }
 
+Notices &Program::notices()
+{
+    return m_alerts;
+}
+
 void Program::message(const QString &text)
 {
     m_waits.during([this, &text] { m_alerts.message(text); });

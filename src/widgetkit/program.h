@@ -9,6 +9,7 @@
 #include <functional>
 
 class Alerts;
+class Notices;
 class Clock;
 class PetRecord;
 
@@ -27,6 +28,8 @@ public:
     PlayerChoices &choices() { return m_choices; }
     Clock &clock() { return m_clock; }
     Alerts &alerts() { return m_alerts; }
+    // What windows receive of the alerts: their messages and beeps go through this Host.
+    Notices &notices();
     WindowRegistry &windows() { return m_windows; }
     Waits &waits() { return m_waits; }
 
