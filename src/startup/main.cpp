@@ -22,6 +22,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 // GNOME draws no title bars for Wayland windows, so that Qt draws plain ones of its own, and
 // GNOME 43 gives a notification's click no token to bring a Wayland window forward. Through
@@ -95,6 +99,12 @@ int main(int argc, char *argv[])
     afterFirstWindowShown(&session, [&session] {
         Fonts::install();
         session.start();
+#ifdef __GLIBC__
+        // The start is over: what it held for a moment (decoded files, the font
+        // configuration's reading on its thread, the record's parsing) goes back to the system
+        // instead of staying free in the heap for the rest of the run.
+        malloc_trim(0);
+#endif
     });
     wireWindows(program, pet);
     QObject::connect(&program.windows(), &WindowRegistry::lastWindowUnloaded, &app,
