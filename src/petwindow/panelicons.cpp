@@ -6,7 +6,6 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -37,7 +36,7 @@ void drawExclamation(QPainter &painter, const QRectF &mark, qreal top, qreal bot
 
 void drawMark(QPainter &painter, PanelIcons::Mark mark, int size)
 {
-    const qreal side = std::round(size * 0.6);
+    const qreal side = qRound(size * 0.6);
     const QRectF area(size - side, size - side, side, side);
     const qreal edge = std::max(1.0, size / 24.0);
     const MarkLook &look = mark == PanelIcons::Mark::Danger ? dangerLook : requestLook;

@@ -10,8 +10,6 @@
 #include <QStyleHintReturnMask>
 #include <QStyleOption>
 
-#include <cmath>
-
 namespace {
 
 // Places the ring outside the control and above its neighbours, and lets clicks through the
@@ -43,10 +41,29 @@ public:
     }
 };
 
+// x to the power 2.4, for x in [0, 1]: x² times the fifth root of x², the root by Newton's
+// method from 1, which falls towards it and stops where it can fall no further. Not libm's pow,
+// the program's one call into libm, which it binds as it loads: without it the program keeps
+// about 0.1 MiB less in memory (tools/bench), for a ring drawn once the player uses the keys.
+double powerTwoPointFour(double x)
+{
+    const double square = x * x;
+    if (square <= 0.0)
+        return 0.0;
+    double root = 1.0;
+    for (int step = 0; step < 100; ++step) {
+        const double next = (4.0 * root + square / (root * root * root * root)) / 5.0;
+        if (next >= root)
+            break;
+        root = next;
+    }
+    return square * root;
+}
+
 double luminance(const QColor &colour)
 {
     const auto channel = [](float value) {
-        return value <= 0.04045f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        return value <= 0.04045f ? value / 12.92 : powerTwoPointFour((value + 0.055) / 1.055);
     };
     const QColor rgb = colour.toRgb();
     return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 const QStringList adopted = adoptedPet(
@@ -300,6 +302,34 @@ private slots:
         QFocusFrame *mark = shownMark(pet);
         QVERIFY(mark);
         QCOMPARE(mark->widget()->objectName(), QStringLiteral("cmdClean"));
+    }
+
+    // The contrast the marks are measured by is that of relative luminance, to the standard
+    // formula's precision: 21:1 black to white, the darkest grey readable on white, and each
+    // grey and primary against the formula computed with the library's pow.
+    void contrastOfRelativeLuminance()
+    {
+        QCOMPARE(FocusMark::contrast(Qt::black, Qt::white), 21.0);
+        QCOMPARE(FocusMark::contrast(QColor(0x76, 0x76, 0x76), Qt::white) >= 4.5, true);
+        QCOMPARE(FocusMark::contrast(QColor(0x77, 0x77, 0x77), Qt::white) >= 4.5, false);
+        const auto linear = [](double value) {
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        for (int level = 0; level <= 255; ++level) {
+            for (const QColor &colour : {QColor(level, level, level), QColor(level, 0, 0),
+                                         QColor(0, level, 0), QColor(0, 0, level)}) {
+                const double luminance = 0.2126 * linear(colour.redF()) +
+                                         0.7152 * linear(colour.greenF()) +
+                                         0.0722 * linear(colour.blueF());
+                const double expected = 1.05 / (luminance + 0.05);
+                const double actual = FocusMark::contrast(colour, Qt::white);
+                QVERIFY2(std::abs(actual - expected) <= 1e-9 * expected,
+                         qPrintable(QStringLiteral("%1: %2, not %3")
+                                        .arg(colour.name())
+                                        .arg(actual, 0, 'g', 17)
+                                        .arg(expected, 0, 'g', 17)));
+            }
+        }
     }
 
     // Every focus mark stands out at least 3:1 from what it covers, drawn outside its control:
