@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
+
 namespace {
 // The letter on a block, which is also what the player types: the same in every language.
 QString blockLetter(int block)

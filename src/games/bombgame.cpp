@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/bombgame.h"
 
+#include <array>
+
 namespace {
 struct Place {
     const char *name;
@@ -28,13 +30,14 @@ BombGame::BombGame(WindowRegistry &windows, Host &host, Pet &pet)
                      litBomb);
     }
 
-    const std::array<Choice<BombGame>, 3> wires{{
+    const std::array<Choice, 3> wires{{
         {3, "imgRed", 480, 1785, Picture::WireRed, QT_TRANSLATE_NOOP("BombGame", "red wire")},
         {1, "imgBlue", 1680, 1785, Picture::WireBlue, QT_TRANSLATE_NOOP("BombGame", "blue wire")},
         {2, "imgGreen", 3000, 1785, Picture::WireGreen,
          QT_TRANSLATE_NOOP("BombGame", "green wire")},
     }};
-    placeChoices(wires, {.width = 120, .height = 705, .hiddenUntilStart = true});
+    placeChoices(wires, {.width = 120, .height = 705, .hiddenUntilStart = true},
+                 [this](int wire) { choose(wire); });
 
     const std::array<Place, 6> explosions{{
         {"imgB1", 240, 2760},

@@ -3,6 +3,8 @@
 
 #include "widgetkit/fonts.h"
 
+#include <array>
+
 DieGame::DieGame(WindowRegistry &windows, Host &host, Pet &pet)
     : GameWindow(windows, host, pet)
 {
@@ -13,7 +15,7 @@ DieGame::DieGame(WindowRegistry &windows, Host &host, Pet &pet)
                      tr("red die"));
 
     // The faces are digits, read alike in every language; their names are for screen readers.
-    const std::array<Choice<DieGame>, 6> numbers{{
+    const std::array<Choice, 6> numbers{{
         {1, "lbl1", 120, 1440, "1", QT_TRANSLATE_NOOP("DieGame", "number 1")},
         {2, "lbl2", 1320, 1440, "2", QT_TRANSLATE_NOOP("DieGame", "number 2")},
         {3, "lbl3", 2520, 1440, "3", QT_TRANSLATE_NOOP("DieGame", "number 3")},
@@ -24,7 +26,8 @@ DieGame::DieGame(WindowRegistry &windows, Host &host, Pet &pet)
     placeChoices(numbers,
                  {.width = 405,
                   .height = 450,
-                  .captionFont = Fonts::design(QStringLiteral("Comic Sans MS"), 15.75, true)});
+                  .captionFont = Fonts::design(QStringLiteral("Comic Sans MS"), 15.75, true)},
+                 [this](int number) { choose(number); });
 
     placeStart({0, 2880});
     placeDone({2040, 2880});

@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 
+#include <array>
+
 EightBallGame::EightBallGame(WindowRegistry &windows, Host &host, Pet &pet)
     : GameWindow(windows, host, pet)
 {
@@ -13,7 +15,7 @@ EightBallGame::EightBallGame(WindowRegistry &windows, Host &host, Pet &pet)
     fra2->setAccessibleName(tr("pool table"));
     auto *fra1 = place(new QGroupBox, QStringLiteral("fra1"), at(120, 120, 4455, 5295), fra2);
 
-    const std::array<Choice<EightBallGame>, 6> pockets{{
+    const std::array<Choice, 6> pockets{{
         {1, "img1", 70, 120, Picture::Pocket,
          QT_TRANSLATE_NOOP("EightBallGame", "top left pocket")},
         {2, "img2", 3800, 120, Picture::Pocket,
@@ -27,7 +29,8 @@ EightBallGame::EightBallGame(WindowRegistry &windows, Host &host, Pet &pet)
         {6, "img6", 70, 4658, Picture::Pocket,
          QT_TRANSLATE_NOOP("EightBallGame", "bottom left pocket")},
     }};
-    placeChoices(pockets, {.width = 600, .height = 600, .parent = fra1});
+    placeChoices(pockets, {.width = 600, .height = 600, .parent = fra1},
+                 [this](int pocket) { choose(pocket); });
 
     placeGamePicture(QStringLiteral("imgBall"), at(2040, 2350, 480, 480), Picture::EightBall,
                      tr("eight ball"), fra1);

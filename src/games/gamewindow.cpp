@@ -7,6 +7,7 @@
 #include "widgetkit/windowregistry.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -65,6 +66,19 @@ void GameWindow::placeGamePicture(const QString &name, QRect designTwips, Pictur
 {
     m_gamePicture = placePicture(name, designTwips, picture, accessibleName, parent);
     m_gamePicture->hide();
+}
+
+void GameWindow::placeChoices(std::span<const Choice> table, const ChoiceLook &look,
+                              const std::function<void(int)> &choose)
+{
+    for (const Choice &choice : table) {
+        ClickableLabel *control = placeChoice(
+            choice.choice, QLatin1String(choice.name),
+            at(choice.left, choice.top, look.width, look.height), choice.face,
+            QCoreApplication::translate(metaObject()->className(), choice.accessibleName), look);
+        connect(control, &ClickableLabel::clicked, this,
+                [choose, number = choice.choice] { choose(number); });
+    }
 }
 
 ClickableLabel *GameWindow::placeChoice(int choice, const QString &name, QRect designTwips,

@@ -6,12 +6,12 @@
 #include "widgetkit/form.h"
 #include "widgetkit/pictures.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QMap>
 #include <QPoint>
 
-#include <array>
+#include <functional>
+#include <span>
 #include <variant>
 
 class Host;
@@ -35,14 +35,13 @@ public:
     void showInstructions();
 
 protected:
-    // One choice as its game's table lists it; a click on it calls the game's choose(choice).
-    template <class Game>
+    // One choice as its game's table lists it.
     struct Choice {
         int choice; // its number in the outcome pattern; START goes through them by it
         const char *name;
         int left, top;                            // twips
         std::variant<Picture, const char *> face; // a picture, or a caption in the look's font
-        const char *accessibleName;               // marked for translation in the context of Game
+        const char *accessibleName;               // marked for translation in its game's context
     };
     // What all the choices of one game share.
     struct ChoiceLook {
@@ -64,23 +63,10 @@ protected:
     // The game's own picture (the die, the ball), hidden until START.
     void placeGamePicture(const QString &name, QRect designTwips, Picture picture,
                           const QString &accessibleName, QWidget *parent = nullptr);
-    // The choices in the order of the table, each unusable until START and wired to choose.
-    template <class Game, std::size_t N>
-    void placeChoices(const std::array<Choice<Game>, N> &table, const ChoiceLook &look)
-    {
-        for (const Choice<Game> &choice : table) {
-            ClickableLabel *control =
-                placeChoice(choice.choice, QLatin1String(choice.name),
-                            at(choice.left, choice.top, look.width, look.height), choice.face,
-                            QCoreApplication::translate(Game::staticMetaObject.className(),
-                                                        choice.accessibleName),
-                            look);
-            connect(control, &ClickableLabel::clicked, this,
-                    [game = static_cast<Game *>(this), number = choice.choice] {
-                        game->choose(number);
-                    });
-        }
-    }
+    // The choices in the order of the table, each unusable until START; a click on one calls
+    // choose with its number.
+    void placeChoices(std::span<const Choice> table, const ChoiceLook &look,
+                      const std::function<void(int)> &choose);
 
     int16_t turn() const;
     Pet &pet() const { return m_pet; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/marblesgame.h"
 
+#include <array>
+
 MarblesGame::MarblesGame(WindowRegistry &windows, Host &host, Pet &pet)
     : GameWindow(windows, host, pet)
 {
@@ -9,7 +11,7 @@ MarblesGame::MarblesGame(WindowRegistry &windows, Host &host, Pet &pet)
     applyGameDesign(tr("The Marbels Game"), 2880, 3060);
 
     // Left to right; the choice is the digit of the name, not the place in the row.
-    const std::array<Choice<MarblesGame>, 6> marbles{{
+    const std::array<Choice, 6> marbles{{
         {4, "img4", 0, 1320, Picture::MarbleYellow,
          QT_TRANSLATE_NOOP("MarblesGame", "yellow marble")},
         {2, "img2", 480, 1320, Picture::MarbleGreen,
@@ -22,7 +24,7 @@ MarblesGame::MarblesGame(WindowRegistry &windows, Host &host, Pet &pet)
         {5, "img5", 2400, 1320, Picture::MarblePink,
          QT_TRANSLATE_NOOP("MarblesGame", "pink marble")},
     }};
-    placeChoices(marbles, {.width = 480, .height = 480});
+    placeChoices(marbles, {.width = 480, .height = 480}, [this](int marble) { choose(marble); });
 
     placeGamePicture(QStringLiteral("imgMarbels"), at(1080, 360, 480, 480), Picture::MarbleBag,
                      tr("bag of marbles"));
