@@ -153,6 +153,5 @@ void PetInPanel::bringPetForward()
 
 void PetInPanel::exitProgram()
 {
-    WindowRegistry &windows = m_windows;
-    m_waits.whenUnwound([&windows] { windows.unloadAll(WindowNames::frmMain); });
+    m_waits.whenUnwound([&windows = m_windows] { windows.unloadAll(WindowNames::frmMain); });
 }

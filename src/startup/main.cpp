@@ -100,9 +100,9 @@ int main(int argc, char *argv[])
         Fonts::install();
         session.start();
 #ifdef __GLIBC__
-        // The start is over: what it held for a moment (decoded files, the font
-        // configuration's reading on its thread, the record's parsing) goes back to the system
-        // instead of staying free in the heap for the rest of the run.
+        // The start is over: the free pages of the heap, and of the arena the font
+        // configuration was read in on its thread, go back to the system instead of staying
+        // with the program for the rest of the run.
         malloc_trim(0);
 #endif
     });

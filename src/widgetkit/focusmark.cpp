@@ -42,9 +42,9 @@ public:
 };
 
 // x to the power 2.4, for x in [0, 1]: x² times the fifth root of x², the root by Newton's
-// method from 1, which falls towards it and stops where it can fall no further. Not libm's pow,
-// the program's one call into libm, which it binds as it loads: without it the program keeps
-// about 0.1 MiB less in memory (tools/bench), for a ring drawn once the player uses the keys.
+// method from 1, which falls towards it and stops where it can fall no further. Not libm's pow:
+// with no call into libm left, which the program binds as it loads, it keeps about 0.1 MiB
+// less in memory (tools/bench), for a ring drawn once the player uses the keys.
 double powerTwoPointFour(double x)
 {
     const double square = x * x;
